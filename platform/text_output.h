@@ -1,0 +1,13 @@
+#pragma once
+// Text output for the console and for text files: every "\n" is written as
+// CR LF and no other byte is changed. No other code writes "\r\n" itself.
+
+#include <cstdio>
+#include <string_view>
+
+// Writes `text` with each "\n" as CR LF. Returns false when a write failed.
+bool pis_text(std::FILE* vystup, std::string_view text);
+
+// printf-style formatting, written through pis_text.
+bool pis_format(std::FILE* vystup, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
