@@ -40,7 +40,11 @@ bool stejne_bez_velikosti(const std::string& a, const char* b)
 
 std::string spoj(const std::string& adresar, const std::string& nazev)
 {
-    return adresar == "/" ? "/" + nazev : adresar + "/" + nazev;
+    std::string cesta = adresar;
+    if (cesta != "/")
+        cesta += '/';
+    cesta += nazev;
+    return cesta;
 }
 
 // Finds `nazev` in `adresar` among the entries that `vyhovuje` accepts:
@@ -83,7 +87,8 @@ struct RozdelenaCesta {
 RozdelenaCesta rozdel(const std::string& jmeno)
 {
     RozdelenaCesta cesta;
-    cesta.zacatek = (!jmeno.empty() && (jmeno[0] == '/' || jmeno[0] == '\\')) ? "/" : ".";
+    const bool absolutni = !jmeno.empty() && (jmeno[0] == '/' || jmeno[0] == '\\');
+    cesta.zacatek.assign(1, absolutni ? '/' : '.');
     std::string cast;
     for (char znak : jmeno) {
         if (znak == '/' || znak == '\\') {
