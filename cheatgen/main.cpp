@@ -1,0 +1,19 @@
+// cheatgen: writes "zdroj.ch" of the current directory as the C function
+// in "cheat.fu". Arguments are ignored.
+
+#include "cheatgen.h"
+#include "fatal_error.h"
+#include "text_output.h"
+
+#include <cstdio>
+
+int main()
+{
+    try {
+        vytvor_cheat();
+    } catch (const Chyba& chyba) {
+        pis_text(stdout, chyba.zprava);
+        return chyba.status;
+    }
+    return status_ok;
+}

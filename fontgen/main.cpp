@@ -1,0 +1,19 @@
+// fontgen: writes "TISK.DAT" of the current directory as the C array in
+// "AUTICKA.FN". Arguments are ignored.
+
+#include "fatal_error.h"
+#include "fontgen.h"
+#include "text_output.h"
+
+#include <cstdio>
+
+int main()
+{
+    try {
+        vytvor_font();
+    } catch (const Chyba& chyba) {
+        pis_text(stdout, chyba.zprava);
+        return chyba.status;
+    }
+    return status_ok;
+}

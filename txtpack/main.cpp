@@ -1,0 +1,19 @@
+// txtpack: packs "drmolx.txt" into "drmolx.drm" and "drmolx.h" in the
+// current directory. Arguments are ignored.
+
+#include "fatal_error.h"
+#include "text_output.h"
+#include "txtpack.h"
+
+#include <cstdio>
+
+int main()
+{
+    try {
+        zabal_text();
+    } catch (const Chyba& chyba) {
+        pis_text(stdout, chyba.zprava);
+        return chyba.status;
+    }
+    return status_ok;
+}
