@@ -1,0 +1,72 @@
+#include "entry.h"
+
+#include "big_endian.h"
+#include "checksum.h"
+#include "errors.h"
+#include "manifest_format.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+void zapis_bajty(std::FILE* manifest, std::string_view bajty)
+{
+    if (std::fwrite(bajty.data(), 1, bajty.size(), manifest) != bajty.size())
+        throw nelze_zapsat();
+}
+
+// Block reads keep a large distribution fast, in memory of a fixed size.
+KontrolniSoucet spocti_soucet_souboru(std::FILE* soubor, uint64_t velikost, std::string_view jmeno)
+{
+    KontrolniSoucet soucty;
+    std::array<uint8_t, 1 << 16> blok;
+    while (velikost > 0) {
+        size_t pozadovano = velikost < blok.size() ? static_cast<size_t>(velikost) : blok.size();
+        size_t precteno = std::fread(blok.data(), 1, pozadovano, soubor);
+        pridej_bajty(soucty, blok.data(), precteno);
+        // A short read would leave a checksum that every later check fails on.
+        if (precteno != pozadovano)
+            throw chyba_cteni(jmeno);
+        velikost -= precteno;
+    }
+    return soucty;
+}
+
+uint64_t zjisti_velikost(std::FILE* soubor, std::string_view jmeno)
+{
+    if (std::fseek(soubor, 0, SEEK_END) != 0)
+        throw chyba_cteni(jmeno);
+    long velikost = std::ftell(soubor);
+    if (velikost < 0 || std::fseek(soubor, 0, SEEK_SET) != 0)
+        throw chyba_cteni(jmeno);
+    return static_cast<uint64_t>(velikost);
+}
+
+}  // namespace
+
+bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor)
+{
+    std::string hlava;
+    for (char znak : jmeno)
+        hlava += static_cast<char>(zamaskuj(static_cast<uint8_t>(znak)));
+    hlava += static_cast<char>(zamaskuj(0));  // the terminator
+    if (soubor == nullptr) {
+        hlava += znacka_chybejiciho;
+        zapis_bajty(manifest, hlava);
+        return false;
+    }
+
+    const uint64_t velikost = zjisti_velikost(soubor, jmeno);
+    uint8_t bajty_velikosti[bajtu_velikosti];
+    uloz_cislo(bajty_velikosti, static_cast<uint32_t>(velikost & 0xFFFFFF), bajtu_velikosti);
+    for (uint8_t bajt : bajty_velikosti)
+        hlava += static_cast<char>(zamaskuj(bajt));
+    zapis_bajty(manifest, hlava);
+
+    const KontrolniSoucet soucty = spocti_soucet_souboru(soubor, velikost, jmeno);
+    const char konec[] = {static_cast<char>(soucty.xor_), static_cast<char>(soucty.soucet)};
+    zapis_bajty(manifest, std::string_view(konec, sizeof konec));
+    return true;
+}

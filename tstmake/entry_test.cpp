@@ -1,0 +1,147 @@
+#include "entry.h"
+#include "fatal_error.h"
+#include "errors.h"
+#include "manifest_format.h"
+#include "trailer.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string obsah_proudu(std::FILE* proud)
+{
+    std::string obsah;
+    std::rewind(proud);
+    for (int znak; (znak = std::getc(proud)) != EOF;)
+        obsah += static_cast<char>(znak);
+    return obsah;
+}
+
+std::FILE* proud_s(const std::string& obsah)
+{
+    std::FILE* proud = std::tmpfile();
+    EXPECT_NE(proud, nullptr);
+    std::fwrite(obsah.data(), 1, obsah.size(), proud);
+    std::rewind(proud);
+    return proud;
+}
+
+std::string zamaskovane(std::string_view text)
+{
+    std::string vysledek;
+    for (char znak : text)
+        vysledek += static_cast<char>(znak ^ M);
+    return vysledek;
+}
+
+TEST(ManifestEntry, MissingFileGetsTheMarker)
+{
+    std::FILE* manifest = std::tmpfile();
+    EXPECT_FALSE(zapis_polozku(manifest, "DOPLNKY\\KUS.EXE", nullptr));
+    EXPECT_EQ(obsah_proudu(manifest),
+              zamaskovane("DOPLNKY\\KUS.EXE") + static_cast<char>(M) + std::string(4, '\0'));
+    std::fclose(manifest);
+}
+
+TEST(ManifestEntry, FoundFileGetsMaskedSizeAndPlainPair)
+{
+    struct Pripad {
+        std::string obsah;
+        std::string konec;  // size bytes and the pair
+    };
+    const char m = static_cast<char>(M);
+    const Pripad pripady[] = {
+        {"", {m, m, m, 0, 0}},
+        // "abc": byte sum 38, mixing value 196.
+        {"abc", {m, m, static_cast<char>(3 ^ M), static_cast<char>(196), 38}},
+        // 65,536 zero bytes: only the size shows.
+        {std::string(65536, '\0'), {static_cast<char>(1 ^ M), m, m, 0, 0}},
+    };
+    for (const auto& p : pripady) {
+        std::FILE* manifest = std::tmpfile();
+        std::FILE* soubor = proud_s(p.obsah);
+        EXPECT_TRUE(zapis_polozku(manifest, "DRMOL.EXE", soubor));
+        EXPECT_EQ(obsah_proudu(manifest), zamaskovane("DRMOL.EXE") + m + p.konec) << p.obsah.size();
+        std::fclose(soubor);
+        std::fclose(manifest);
+    }
+}
+
+// A stream that says it holds 1000 bytes and fails after the first 100.
+struct VadnyDisk {
+    off64_t pozice = 0;
+};
+
+ssize_t cti_vadny(void* cookie, char* cil, size_t pocet)
+{
+    auto* disk = static_cast<VadnyDisk*>(cookie);
+    if (disk->pozice >= 100)
+        return -1;
+    size_t kolik = std::min<size_t>(pocet, static_cast<size_t>(100 - disk->pozice));
+    std::memset(cil, 'd', kolik);
+    disk->pozice += static_cast<off64_t>(kolik);
+    return static_cast<ssize_t>(kolik);
+}
+
+int posun_vadny(void* cookie, off64_t* posun, int odkud)
+{
+    auto* disk = static_cast<VadnyDisk*>(cookie);
+    off64_t zaklad = odkud == SEEK_END ? 1000 : odkud == SEEK_CUR ? disk->pozice : 0;
+    disk->pozice = zaklad + *posun;
+    *posun = disk->pozice;
+    return 0;
+}
+
+TEST(ManifestEntry, FileFailingPartWayStopsTheRun)
+{
+    VadnyDisk disk;
+    cookie_io_functions_t funkce{};
+    funkce.read = cti_vadny;
+    funkce.seek = posun_vadny;
+    std::FILE* soubor = fopencookie(&disk, "rb", funkce);
+    ASSERT_NE(soubor, nullptr);
+    std::FILE* manifest = std::tmpfile();
+    try {
+        zapis_polozku(manifest, "DOPLNKY\\KUS.EXE", soubor);
+        ADD_FAILURE() << "a short read went unnoticed";
+    } catch (const Chyba& chyba) {
+        EXPECT_EQ(chyba.zprava, "Chyba pri cteni souboru DOPLNKY\\KUS.EXE!");
+        EXPECT_EQ(chyba.status, status_chyba);
+    }
+    std::fclose(soubor);
+    std::fclose(manifest);
+}
+
+TEST(ManifestTrailer, MixesMIntoEveryByte)
+{
+    // x = ((x XOR b XOR M) + b), s = s + b, over 0x00, 0x01, 0xFF.
+    unsigned x = 0, s = 0;
+    for (unsigned b : {0x00u, 0x01u, 0xFFu}) {
+        x = ((x ^ b ^ M) + b) % 256;
+        s = (s + b) % 256;
+    }
+    KontrolniSoucet soucty;
+    for (uint8_t b : {0x00, 0x01, 0xFF})
+        pridej_bajt_zaveru(soucty, b);
+    EXPECT_EQ(soucty.xor_, x);
+    EXPECT_EQ(soucty.soucet, s);
+    // Unlike the plain pair, a zero byte changes the mixing value.
+    KontrolniSoucet nula;
+    pridej_bajt_zaveru(nula, 0);
+    EXPECT_EQ(nula.xor_, M);
+
+    std::FILE* manifest = proud_s(std::string("\x00\x01\xFF", 3));
+    std::fseek(manifest, 2, SEEK_SET);  // the pass starts at the beginning whatever the position
+    KontrolniSoucet ze_souboru = spocti_zaver(manifest);
+    EXPECT_EQ(ze_souboru.xor_, x);
+    EXPECT_EQ(ze_souboru.soucet, s);
+    std::fclose(manifest);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "trailer.h"
+
+#include "errors.h"
+#include "scramble_constant.h"
+
+#include <algorithm>
+#include <array>
+
+void pridej_bajt_zaveru(KontrolniSoucet& soucty, uint8_t bajt)
+{
+    soucty.xor_ = static_cast<uint8_t>((soucty.xor_ ^ bajt ^ M) + bajt);
+    soucty.soucet = static_cast<uint8_t>(soucty.soucet + bajt);
+}
+
+KontrolniSoucet spocti_zaver(std::FILE* manifest)
+{
+    if (std::fseek(manifest, 0, SEEK_END) != 0)
+        throw nelze_zapsat();
+    long delka = std::ftell(manifest);
+    if (delka < 0 || std::fseek(manifest, 0, SEEK_SET) != 0)
+        throw nelze_zapsat();
+
+    KontrolniSoucet soucty;
+    std::array<uint8_t, 4096> blok;
+    for (size_t zbyva = static_cast<size_t>(delka); zbyva > 0;) {
+        size_t pozadovano = std::min(zbyva, blok.size());
+        if (std::fread(blok.data(), 1, pozadovano, manifest) != pozadovano)
+            throw nelze_zapsat();
+        for (size_t i = 0; i < pozadovano; ++i)
+            pridej_bajt_zaveru(soucty, blok[i]);
+        zbyva -= pozadovano;
+    }
+    return soucty;
+}
