@@ -1,0 +1,46 @@
+// Any bytes as a report file: the reader never reads or writes outside its
+// buffers, and every run ends either with a full report or with one of the
+// kit's messages after exactly the console text that precedes it.
+
+#include "fatal_error.h"
+#include "memory_streams.h"
+#include "report_reader.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+bool zacina(const std::string& text, const std::string& zacatek)
+{
+    return text.compare(0, zacatek.size(), zacatek) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    std::FILE* vstup = otevri_vstup(data, size);
+    if (vstup == nullptr)
+        std::abort();
+    PametovyVystup konzole;
+    try {
+        precti_zpravu(vstup, konzole.stream);
+        const std::string vystup = konzole.text();
+        if (!zacina(vystup, "Identifikator OK\r\nKontrolni soucet OK\r\nVerze: ") &&
+            !zacina(vystup, "Identifikator OK\r\n*** Neplatny kontrolni soucet!\r\nVerze: "))
+            std::abort();
+    } catch (const Chyba& chyba) {
+        const std::string vystup = konzole.text();
+        const bool identifikator = chyba.status == status_neplatny_identifikator &&
+                                   chyba.zprava == "*** Neplatny identifikator! (ze by jeste stary e-mail?)\n" &&
+                                   vystup.empty();
+        const bool poskozeny = chyba.status == status_poskozeny_soubor &&
+                               chyba.zprava == "*** Poskozeny soubor DRMOL.XTR!\n" &&
+                               vystup == "Identifikator OK\r\n";
+        if (!identifikator && !poskozeny)
+            std::abort();
+    }
+    std::fclose(vstup);
+    return 0;
+}
