@@ -1,0 +1,1 @@
+drmolove tajne slovo: KOLOBEZKA
