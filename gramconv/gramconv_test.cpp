@@ -62,7 +62,7 @@ TEST(Gramconv, CompilesAGrammarAndReportsSuccess)
     const std::string zdroj = sestav_gramatiku({
         {"S\"chata\" && (V\"pes\" || {1@>mc})", "+5", {"Ahoj {1@>mc}!", "", "{0@>1p-mc}"},
          "volny radek # cokoli ~ \t"},
-        {"# prazdna podminka", "-9 a dal", {"{{ neni odkaz", "", "", "", "", "", "sedma"}},
+        {"# prazdna podminka", "-9 a dal", {"(( neni } odkaz", "", "", "", "", "", "sedma"}},
     });
     Preklad p = spust(zdroj + "~ konec\r\nneprekladano\r\n");
     EXPECT_EQ(p.beh.vystup, uspech);
@@ -71,7 +71,7 @@ TEST(Gramconv, CompilesAGrammarAndReportsSuccess)
     EXPECT_EQ(g.pocet_bloku, 2);
     EXPECT_EQ(g.zaznamy,
               spoj({zaznamy_bloku("S*ata\"&(Vpes\"|{1@>Y}))", 105, {"Ahoj {1@>Y}!", "", "{0@>1Y}"}),
-                    zaznamy_bloku(")", 91, {"", "", "", "", "", "", "sedma"})}));
+                    zaznamy_bloku(")", 91, {"(( neni } odkaz", "", "", "", "", "", "sedma"})}));
 }
 
 TEST(Gramconv, EndsTheInputAtTildeOrAtTheLastLine)

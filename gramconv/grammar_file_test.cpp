@@ -169,6 +169,8 @@ TEST(GrammarFileReader, ExplainsEachDamage)
     const NahodneHodnoty h = hodnoty(2, 0x40);
     const std::string dobry =
         preloz(sestav_gramatiku({{"S\"pes\"", "+3", {"haf"}}}), h).soubor;
+    const auto zaznamy = zaznamy_bloku("Spes\")", 103, {"haf"});
+    ASSERT_EQ(dobry, ocekavany_soubor(h, 1, zaznamy));
     const size_t l = identifikace_ocekavana.size();
     const size_t hh = l + 8 + 2;  // H
     using Uprava = std::function<void(std::string&)>;
@@ -194,7 +196,7 @@ TEST(GrammarFileReader, ExplainsEachDamage)
              std::to_string(hh + 6)},
         {"filler byte", pricti(l + 2, 1), "Kontrolni soucet hlavicky: soucet je ulozen"},
         {"key", pricti(l + 4, 1), "Pevny bajt 0 hlavicky je"},
-        {"version byte", pricti(l + 6, 1), "Pevny bajt 1 hlavicky je 1 misto 0 (spatny klic?)"},
+        {"version byte", pricti(l + 6, 1), "Pevny bajt 1 hlavicky je 7 misto 0 (spatny klic?)"},
         {"M byte", pricti(l + 9, 1), "Pevny bajt 4 hlavicky je"},
         {"block count", pricti(hh + 1, 1), "Kontrolni soucet hlavicky: soucet je ulozen"},
         {"header soucet", pricti(hh + 2, 1), "Kontrolni soucet hlavicky: soucet je ulozen"},
@@ -202,12 +204,15 @@ TEST(GrammarFileReader, ExplainsEachDamage)
         {"record byte", pricti(hh + 5, 1), "Kontrolni soucet zaznamu: soucet je ulozen"},
         {"records soucet", pricti(dobry.size() - 2, 1), "Kontrolni soucet zaznamu: soucet"},
         {"records xor", pricti(dobry.size() - 1, 1), "Kontrolni soucet zaznamu: xor je ulozen"},
-        {"last byte cut", [](std::string& s) { s.pop_back(); }, "Posledni zaznam (8. od bajtu"},
+        {"last byte cut", [](std::string& s) { s.pop_back(); }, "Kontrolni soucet zaznamu: soucet"},
         {"a record NUL made a letter",
          [&](std::string& s) { s[s.size() - 3] = static_cast<char>(s[s.size() - 3] ^ 1); },
          "Posledni zaznam (8. od bajtu"},
-        {"a record dropped", [&](std::string& s) { s.erase(s.size() - 3, 1); },
-         "Hlavicka udava 1 bloku, ale soubor ma 7 zaznamu"},
+        // A sound header whose count does not fit the records.
+        {"count too high", [&](std::string& s) { s = ocekavany_soubor(h, 2, zaznamy); },
+         "Hlavicka udava 2 bloku, ale soubor ma 8 zaznamu"},
+        {"count too low", [&](std::string& s) { s = ocekavany_soubor(h, 0, zaznamy); },
+         "Hlavicka udava 0 bloku, ale soubor ma 8 zaznamu"},
     };
     for (const auto& p : pripady) {
         std::string poskozeny = dobry;
