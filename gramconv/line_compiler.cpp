@@ -42,20 +42,32 @@ int slot_id(unsigned char id)
     }
 }
 
-[[noreturn]] void ohlas_neuzavrene_uvozovky(const Preklad& p)
-{
-    ohlas_chybu("Neuzavrene uvozovky '\"' na radku %lu!", p.cislo_radku());
-}
-
-[[noreturn]] void ohlas_dlouhe_slovo(const Preklad& p)
-{
-    ohlas_chybu("Prilis dlouhe slovo v uvozovkach! Radek: %lu", p.cislo_radku());
-}
-
 [[noreturn]] void ohlas_plny_vyznam(const Preklad& p)
 {
     ohlas_chybu("100%% vyznam (tvar {{vyznam}}) muze byt pouze v podmince (radek %lu)!",
                 p.cislo_radku());
+}
+
+// Collects a quoted word into the word buffer after its first `delka`
+// characters, up to its closing quote (which is left to read), and returns
+// the new length, the word NUL-terminated. With `prvni_libovolny` the first character is taken even
+// if it is a quote. Nothing past the line's end is read.
+size_t sesbirej_slovo(Preklad& p, size_t delka, bool prvni_libovolny)
+{
+    const size_t zacatek = delka;
+    for (;;) {
+        const unsigned char znak = p.znak();
+        if (znak == '\0')
+            ohlas_chybu("Neuzavrene uvozovky '\"' na radku %lu!", p.cislo_radku());
+        if (znak == '"' && !(prvni_libovolny && delka == zacatek)) {
+            p.stav.slovo[delka] = '\0';
+            return delka;
+        }
+        if (delka == max_delka_slova)
+            ohlas_chybu("Prilis dlouhe slovo v uvozovkach! Radek: %lu", p.cislo_radku());
+        p.stav.slovo[delka++] = static_cast<char>(znak);
+        ++p.pozice;
+    }
 }
 
 // S"word", Z"word" or V"word" in a condition: the letter, the normalised
@@ -70,19 +82,7 @@ void preved_slovo(Preklad& p)
     ++p.pozice;
 
     char* slovo = p.stav.slovo.data();
-    size_t delka = 0;
-    for (;;) {
-        const unsigned char znak = p.znak();
-        if (znak == '\0')
-            ohlas_neuzavrene_uvozovky(p);
-        if (znak == '"' && delka > 0)
-            break;
-        if (delka == max_delka_slova)
-            ohlas_dlouhe_slovo(p);
-        slovo[delka++] = static_cast<char>(znak);
-        ++p.pozice;
-    }
-    slovo[delka] = '\0';
+    sesbirej_slovo(p, 0, true);
     ++p.pozice;
 
     uprav_slovo(slovo);
@@ -105,18 +105,7 @@ void preved_slovo_vnoreni(Preklad& p, size_t& delka)
     slovo[delka++] = '"';
     ++p.pozice;
     const size_t zacatek = delka;
-    for (;;) {
-        const unsigned char znak = p.znak();
-        if (znak == '\0')
-            ohlas_neuzavrene_uvozovky(p);
-        if (znak == '"')
-            break;
-        if (delka == max_delka_slova)
-            ohlas_dlouhe_slovo(p);
-        slovo[delka++] = static_cast<char>(znak);
-        ++p.pozice;
-    }
-    slovo[delka] = '\0';
+    delka = sesbirej_slovo(p, delka, false);
     uprav_slovo(slovo + zacatek);
     delka = zacatek + std::strlen(slovo + zacatek);
     pridej_do_vnoreni(p, delka, '"');
