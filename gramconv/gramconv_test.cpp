@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 const std::string uvod =
@@ -85,7 +87,7 @@ TEST(Gramconv, EndsTheInputAtTildeOrAtTheLastLine)
     const Pripad pripady[] = {
         {"", 0, 0},
         {"~", 0, 0},
-        {"~\r\n" + blok, 0, 0},
+        {"~\r\n"s + blok, 0, 0},
         {blok, 1, 8},
         // Without the last four line ends: the last lines are free lines.
         {blok.substr(0, blok.size() - 6), 1, 8},
@@ -149,12 +151,12 @@ TEST(Gramconv, StopsAtTheFirstErrorAndLeavesTheFileAsWritten)
 TEST(Gramconv, TakesLinesOfUpTo10001Characters)
 {
     const std::string nejdelsi(10001, 'y');
-    Preklad p = spust(nejdelsi + "\r\n+2\r\n" + nejdelsi + "\r\n");
+    Preklad p = spust(nejdelsi + "\r\n+2\r\n"s + nejdelsi + "\r\n");
     EXPECT_EQ(p.beh.vystup, uspech);
     EXPECT_EQ(precti(p.soubor).zaznamy,
-              (std::vector<std::string>{nejdelsi + ")" + static_cast<char>(102), nejdelsi}));
+              (std::vector<std::string>{nejdelsi + ")"s + static_cast<char>(102), nejdelsi}));
 
-    for (const std::string& zdroj : {nejdelsi + "y\r\n+2\r\n", "y\r\n+2\r\n" + nejdelsi + "y"}) {
+    for (const std::string& zdroj : {nejdelsi + "y\r\n+2\r\n", "y\r\n+2\r\n"s + nejdelsi + "y"}) {
         p = spust(zdroj);
         EXPECT_EQ(p.beh.vystup, uvod + "Prilis dlouhy radek, zvetsi buffer.");
         EXPECT_EQ(p.beh.status, 0);
@@ -176,7 +178,7 @@ TEST(Gramconv, CountsUpTo65535Blocks)
 
     // Block 65,536 would wrap the 16-bit count.
     p = spust(zdroj + blok);
-    EXPECT_EQ(p.beh.vystup, uvod + "Prilis mnoho bloku! Radek: " + std::to_string(65535 * 14 + 1));
+    EXPECT_EQ(p.beh.vystup, uvod + "Prilis mnoho bloku! Radek: "s + std::to_string(65535 * 14 + 1));
     EXPECT_EQ(p.beh.status, 0);
     std::string chyba;
     EXPECT_TRUE(precti_nedokoncenou_gramatiku(p.soubor, g, chyba)) << chyba;
@@ -255,6 +257,9 @@ TEST(Gramconv, CompilesTheShippedExample)
     PrectenaGramatika g = precti(p.soubor);
     EXPECT_GE(g.pocet_bloku, 12);
     EXPECT_EQ(g.zaznamy.size(), g.pocet_bloku * 8u);
+    // Its first condition, with the words in code page 1250.
+    ASSERT_FALSE(g.zaznamy.empty());
+    EXPECT_EQ(g.zaznamy[0], "Sahoj\"|S\xE8" "au\"|Sdobr\xFD den\")"s + std::string(1, 105));
     for (size_t i = 0; i < g.zaznamy.size(); i += 8) {
         const std::string& podminka = g.zaznamy[i];
         ASSERT_GE(podminka.size(), 2u);

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 struct Vysledek {
@@ -192,7 +194,7 @@ TEST(GrammarFileReader, ExplainsEachDamage)
         {"filler count over 99", [&](std::string& s) { s[l + 1] = static_cast<char>(100 ^ 0xA7); },
          "Pocet vyplne 100 je vetsi nez 99"},
         {"cut in the header", [&](std::string& s) { s.resize(hh + 5); },
-         "Soubor ma " + std::to_string(hh + 5) + " bajtu, hlavicka potrebuje " +
+         "Soubor ma "s + std::to_string(hh + 5) + " bajtu, hlavicka potrebuje " +
              std::to_string(hh + 6)},
         {"filler byte", pricti(l + 2, 1), "Kontrolni soucet hlavicky: soucet je ulozen"},
         {"key", pricti(l + 4, 1), "Pevny bajt 0 hlavicky je"},

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+using namespace std::string_literals;
+
 namespace {
 
 constexpr DruhRadku P = DruhRadku::podminka;
@@ -34,7 +36,7 @@ std::string preloz(DruhRadku druh, const std::string& radek,
         preved_radek(*stav, druh);
     } catch (const Chyba& chyba) {
         EXPECT_EQ(chyba.status, 0);
-        return "!" + chyba.zprava;
+        return "!"s + chyba.zprava;
     }
     EXPECT_EQ(stav->zaznam.data(), std::string(stav->zaznam.data(), stav->delka_zaznamu));
     return std::string(stav->zaznam.data(), stav->delka_zaznamu);
@@ -160,35 +162,35 @@ TEST(LineCompiler, KeepsQuotedWordsWithinTheirLimits)
     const std::string neuzavrene = "!Neuzavrene uvozovky '\"' na radku 17!";
     const std::string vnoreni = "!Prilis dlouhe vnoreni! Radek: 17";
     const Pripad pripady[] = {
-        {P, "S\"" + p59 + "\"", "S" + p59 + "\")"},
-        {P, "S\"" + p60 + "\"", "!Interni chyba!"},
-        {P, "S\"" + p61 + "\"", dlouhe},
+        {P, "S\""s + p59 + "\"", "S"s + p59 + "\")"},
+        {P, "S\""s + p60 + "\"", "!Interni chyba!"},
+        {P, "S\""s + p61 + "\"", dlouhe},
         // 59 bytes that normalise to 30 are still 59 when collected.
-        {P, "S\"" + opakuj("ch", 29) + "a\"", "S" + opakuj("*", 29) + "a\")"},
+        {P, "S\""s + opakuj("ch", 29) + "a\"", "S"s + opakuj("*", 29) + "a\")"},
         // A missing closing quote: the line's end stops the word.
         {P, "S\"pes", neuzavrene},
         {P, "S\"", neuzavrene},
         {P, "S\"\"", neuzavrene},
-        {P, "S\"" + p60, neuzavrene},
-        {P, "S\"" + p61, dlouhe},
+        {P, "S\""s + p60, neuzavrene},
+        {P, "S\""s + p61, dlouhe},
         {P, "{1@\"pes>mc}", neuzavrene},
         {P, "{1@\"", neuzavrene},
         // Nesting texts: 20 characters, both quotes counted, words as normalised.
-        {P, "{1@" + opakuj("1", 20) + ">mc}", "{1@" + opakuj("1", 20) + ">Y})"},
-        {P, "{1@" + opakuj("1", 21) + ">mc}", vnoreni},
-        {P, "{1@" + opakuj("1", 20) + "0>mc}",
+        {P, "{1@"s + opakuj("1", 20) + ">mc}", "{1@"s + opakuj("1", 20) + ">Y})"},
+        {P, "{1@"s + opakuj("1", 21) + ">mc}", vnoreni},
+        {P, "{1@"s + opakuj("1", 20) + "0>mc}",
          "!Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 17, pozice 24"},
-        {P, "{1@\"" + opakuj("a", 18) + "\">mc}", "{1@\"" + opakuj("a", 18) + "\">Y})"},
-        {P, "{1@\"" + opakuj("a", 19) + "\">mc}", vnoreni},
-        {P, "{1@\"" + opakuj("ch", 18) + "\">mc}", "{1@\"" + opakuj("*", 18) + "\">Y})"},
-        {P, "{1@" + opakuj("1", 20) + "\"\">mc}", vnoreni},
-        {P, "{1@1\"" + opakuj("a", 58) + "\">mc}", vnoreni},
-        {P, "{1@1\"" + opakuj("ch", 29) + "\">mc}", vnoreni},
-        {P, "{1@1\"" + opakuj("ch", 30) + "\">mc}", dlouhe},
-        {P, "{1@1\"" + opakuj("a", 59), dlouhe},
-        {P, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 40), neuzavrene},
-        {P, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 41), dlouhe},
-        {P, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 40) + "\">mc}", vnoreni},
+        {P, "{1@\""s + opakuj("a", 18) + "\">mc}", "{1@\""s + opakuj("a", 18) + "\">Y})"},
+        {P, "{1@\""s + opakuj("a", 19) + "\">mc}", vnoreni},
+        {P, "{1@\""s + opakuj("ch", 18) + "\">mc}", "{1@\""s + opakuj("*", 18) + "\">Y})"},
+        {P, "{1@"s + opakuj("1", 20) + "\"\">mc}", vnoreni},
+        {P, "{1@1\""s + opakuj("a", 58) + "\">mc}", vnoreni},
+        {P, "{1@1\""s + opakuj("ch", 29) + "\">mc}", vnoreni},
+        {P, "{1@1\""s + opakuj("ch", 30) + "\">mc}", dlouhe},
+        {P, "{1@1\""s + opakuj("a", 59), dlouhe},
+        {P, "{1@"s + opakuj("1", 19) + "\""s + opakuj("a", 40), neuzavrene},
+        {P, "{1@"s + opakuj("1", 19) + "\""s + opakuj("a", 41), dlouhe},
+        {P, "{1@"s + opakuj("1", 19) + "\""s + opakuj("a", 40) + "\">mc}", vnoreni},
     };
     over(pripady, std::size(pripady));
 }

@@ -13,6 +13,9 @@ VysledekCteni nacti_radek(std::FILE* vstup, Radek& radek)
     }
     radek[delka] = '\0';
     const bool konec_souboru = std::getc(vstup) == EOF;
+    // A failed read must not pass for the end of the grammar.
+    if (std::ferror(vstup))
+        ohlas_chybu("\rNemuzu cist soubor \"gramatik.dgz\"!");
 
     if ((radek[0] == '\0' && konec_souboru) || radek[0] == '~')
         return VysledekCteni::konec;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace std::string_literals;
+
 namespace {
 
 // The lines delivered until the end of input, and the text of the line
@@ -68,16 +70,32 @@ TEST(LineReader, SplitsAtCrAndDropsTheByteAfterIt)
 TEST(LineReader, TakesLinesUpTo10001Characters)
 {
     const std::string nejdelsi(10001, 'x');
-    Cteni cteni = precti_vse(nejdelsi + "\r\n" + nejdelsi);
+    Cteni cteni = precti_vse(nejdelsi + "\r\n"s + nejdelsi);
     EXPECT_EQ(cteni.radky, (std::vector<std::string>{nejdelsi, nejdelsi}));
 
-    for (const std::string& obsah : {nejdelsi + "x", "a\r\n" + nejdelsi + "x\r\n"}) {
+    for (const std::string& obsah : {nejdelsi + "x", "a\r\n"s + nejdelsi + "x\r\n"}) {
         try {
             precti_vse(obsah);
             ADD_FAILURE() << "no error for a line of 10002 characters";
         } catch (const Chyba& chyba) {
             EXPECT_EQ(chyba.zprava, "Prilis dlouhy radek, zvetsi buffer.");
         }
+    }
+}
+
+TEST(LineReader, ReportsAFailedReadInsteadOfAnEnd)
+{
+    // A stream open only for writing fails every read.
+    std::FILE* jen_zapis = std::fopen("/dev/null", "wb");
+    ASSERT_NE(jen_zapis, nullptr);
+    Proud vlastnik(jen_zapis);
+    auto radek = std::make_unique<Radek>();
+    try {
+        nacti_radek(jen_zapis, *radek);
+        ADD_FAILURE() << "no error for a failed read";
+    } catch (const Chyba& chyba) {
+        EXPECT_EQ(chyba.zprava, "\rNemuzu cist soubor \"gramatik.dgz\"!");
+        EXPECT_EQ(chyba.status, 0);
     }
 }
 

@@ -13,10 +13,15 @@ struct Blok {
 
 inline std::string sestav_blok(const Blok& blok)
 {
-    std::string text = blok.podminka + "\r\n" + blok.nalada + "\r\n";
+    std::string text = blok.podminka;
+    text += "\r\n";
+    text += blok.nalada;
+    text += "\r\n";
     for (size_t i = 0; i < 7; ++i)
         text += (i < blok.odpovedi.size() ? blok.odpovedi[i] : std::string()) + "\r\n";
-    text += "\r\n" + blok.volne + "\r\n\r\n\r\n\r\n";
+    text += "\r\n";
+    text += blok.volne;
+    text += "\r\n\r\n\r\n\r\n";
     return text;
 }
 

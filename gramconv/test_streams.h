@@ -1,6 +1,6 @@
 #pragma once
 // A read stream over bytes held in memory, for feeding the compiler's
-// parts in tests.
+// pieces in tests.
 
 #include <cstdio>
 #include <memory>
