@@ -1,0 +1,7 @@
+#pragma once
+// The attribute names a word reference may carry, each stored in a compiled
+// record as a one-character code.
+
+// The code of `jmeno` (compared whole and case-sensitively), or '\0' when
+// the name is not in the table.
+char kod_atributu(const char* jmeno);

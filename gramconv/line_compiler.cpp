@@ -1,0 +1,284 @@
+#include "line_compiler.h"
+
+#include "attribute_table.h"
+#include "compile_error.h"
+#include "word_normaliser.h"
+
+#include <cstring>
+
+namespace {
+
+struct Preklad {
+    StavPrekladu& stav;
+    DruhRadku druh;
+    size_t pozice = 0;  // index of the next character of the line
+
+    // Look-ahead never passes the NUL: it is taken only from a character
+    // that is not the NUL itself.
+    unsigned char znak(size_t dal = 0) const
+    {
+        return static_cast<unsigned char>(stav.radek[pozice + dal]);
+    }
+    // The 1-based position printed in messages.
+    unsigned cislo_pozice() const { return static_cast<uint16_t>(pozice + 1); }
+    unsigned long cislo_radku() const { return stav.cislo_radku; }
+    bool v_podmince() const { return druh == DruhRadku::podminka; }
+    void kopiruj()
+    {
+        pridej_znak(stav, static_cast<char>(znak()));
+        ++pozice;
+    }
+};
+
+int slot_id(unsigned char id)
+{
+    if (id >= '0' && id <= '9')
+        return id - '0';
+    switch (id) {
+    case 'P': return 11;
+    case 'R': return 12;
+    case 'S': return 13;
+    default: return -1;
+    }
+}
+
+[[noreturn]] void ohlas_plny_vyznam(const Preklad& p)
+{
+    ohlas_chybu("100%% vyznam (tvar {{vyznam}}) muze byt pouze v podmince (radek %lu)!",
+                p.cislo_radku());
+}
+
+// Collects a quoted word into the word buffer after its first `delka`
+// characters, up to its closing quote (which is left to read), and returns
+// the new length, the word NUL-terminated. With `prvni_libovolny` the first character is taken even
+// if it is a quote. Nothing past the line's end is read.
+size_t sesbirej_slovo(Preklad& p, size_t delka, bool prvni_libovolny)
+{
+    const size_t zacatek = delka;
+    for (;;) {
+        const unsigned char znak = p.znak();
+        if (znak == '\0')
+            ohlas_chybu("Neuzavrene uvozovky '\"' na radku %lu!", p.cislo_radku());
+        if (znak == '"' && !(prvni_libovolny && delka == zacatek)) {
+            p.stav.slovo[delka] = '\0';
+            return delka;
+        }
+        if (delka == max_delka_slova)
+            ohlas_chybu("Prilis dlouhe slovo v uvozovkach! Radek: %lu", p.cislo_radku());
+        p.stav.slovo[delka++] = static_cast<char>(znak);
+        ++p.pozice;
+    }
+}
+
+// S"word", Z"word" or V"word" in a condition: the letter, the normalised
+// word and its closing quote. The word's first character is taken even if
+// it is a quote; after that a quote ends it.
+void preved_slovo(Preklad& p)
+{
+    p.kopiruj();
+    if (p.znak() != '"')
+        ohlas_chybu("Za 'S','Z' nebo 'V' musi nasledovat '\"' - radek %lu, pozice %u!",
+                    p.cislo_radku(), p.cislo_pozice());
+    ++p.pozice;
+
+    char* slovo = p.stav.slovo.data();
+    sesbirej_slovo(p, 0, true);
+    ++p.pozice;
+
+    uprav_slovo(slovo);
+    pridej_text(p.stav, slovo);
+    pridej_znak(p.stav, '"');
+}
+
+void pridej_do_vnoreni(const Preklad& p, size_t& delka, char znak)
+{
+    if (delka >= max_delka_vnoreni)
+        ohlas_chybu("Prilis dlouhe vnoreni! Radek: %lu", p.cislo_radku());
+    p.stav.slovo[delka++] = znak;
+}
+
+// A quoted word inside a nesting text, from its opening quote on. The word
+// counts towards the nesting text's length as normalised.
+void preved_slovo_vnoreni(Preklad& p, size_t& delka)
+{
+    char* slovo = p.stav.slovo.data();
+    slovo[delka++] = '"';
+    ++p.pozice;
+    const size_t zacatek = delka;
+    delka = sesbirej_slovo(p, delka, false);
+    uprav_slovo(slovo + zacatek);
+    delka = zacatek + std::strlen(slovo + zacatek);
+    pridej_do_vnoreni(p, delka, '"');
+    ++p.pozice;
+}
+
+// The nesting text between "@" and ">", and the ">".
+void preved_vnoreni(Preklad& p)
+{
+    size_t delka = 0;
+    for (;;) {
+        const unsigned char znak = p.znak();
+        if (znak == '>')
+            break;
+        if (znak == '"') {
+            preved_slovo_vnoreni(p, delka);
+            continue;
+        }
+        const bool platny =
+            (znak >= '1' && znak <= '9') || znak == 'C' || znak == 'E' ||
+            (znak == '?' && p.znak(1) == '>' && (p.v_podmince() || delka == 0));
+        if (!platny)
+            ohlas_chybu("Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: %lu, pozice %u",
+                        p.cislo_radku(), p.cislo_pozice());
+        pridej_do_vnoreni(p, delka, static_cast<char>(znak));
+        ++p.pozice;
+    }
+    p.stav.slovo[delka] = '\0';
+    pridej_text(p.stav, p.stav.slovo.data());
+    p.kopiruj();
+}
+
+// Attribute names separated by "-" and ended by "}", each replaced by its
+// code; the "}" is read but not written.
+void preved_atributy(Preklad& p)
+{
+    char* jmeno = p.stav.slovo.data();
+    for (;;) {
+        size_t delka = 0;
+        unsigned char znak;
+        while ((znak = p.znak()) != '-' && znak != '}') {
+            if (znak == '\0')
+                ohlas_chybu("Neplatne ukonceni '{' na radku %lu!", p.cislo_radku());
+            if (delka == max_delka_atributu)
+                ohlas_chybu("Neplatne slovo v '{}' na radku %lu!", p.cislo_radku());
+            jmeno[delka++] = static_cast<char>(znak);
+            ++p.pozice;
+        }
+        jmeno[delka] = '\0';
+        const char kod = kod_atributu(jmeno);
+        if (kod == '\0')
+            ohlas_chybu("Neplatny atribut \"%s\" na radku %lu!", jmeno, p.cislo_radku());
+        pridej_znak(p.stav, kod);
+        ++p.pozice;
+        if (znak == '}')
+            return;
+    }
+}
+
+// A word reference from its "{": {ID[p|c]@nesting>attributes}, or the
+// 100% meaning form with doubled braces (conditions only).
+void preved_odkaz(Preklad& p)
+{
+    ++p.pozice;
+    if (p.znak() == '{') {
+        if (!p.v_podmince())
+            ohlas_plny_vyznam(p);
+        pridej_znak(p.stav, '{');
+        ++p.pozice;
+    }
+
+    const unsigned char id = p.znak();
+    const int slot = slot_id(id);
+    if (slot < 0)
+        ohlas_chybu("Za '{' musi byt cislo (ID) slova 0-9,P,S,T, napr. \"{1@1p-mc}\" (radek %lu)!",
+                    p.cislo_radku());
+    pridej_znak(p.stav, '{');
+    if (id != '0') {
+        if (p.v_podmince())
+            p.stav.pouzita_id[static_cast<size_t>(slot)] = true;
+        else if (!p.stav.pouzita_id[static_cast<size_t>(slot)])
+            ohlas_chybu("ID slova v odpovedi neni pouzito v podmince! Radek: %lu",
+                        p.cislo_radku());
+    }
+    p.kopiruj();
+    if (p.znak() == 'p' || p.znak() == 'c')
+        p.kopiruj();
+    if (p.znak() != '@')
+        ohlas_chybu("Za ID slova musi nasledovat znak '@','p' nebo 'c' - radek %lu!",
+                    p.cislo_radku());
+    p.kopiruj();
+
+    preved_vnoreni(p);
+    // "{1@>}" ends at the ">": the brace is read as an ordinary character.
+    if (p.znak() == '}')
+        return;
+    preved_atributy(p);
+    if (p.znak() == '}') {
+        if (!p.v_podmince())
+            ohlas_plny_vyznam(p);
+        pridej_znak(p.stav, '}');
+        ++p.pozice;
+    }
+    pridej_znak(p.stav, '}');
+}
+
+void preved_odpoved(Preklad& p)
+{
+    while (p.znak() != '\0') {
+        if (p.znak() == '{')
+            preved_odkaz(p);
+        else
+            p.kopiruj();
+    }
+}
+
+void preved_podminku(Preklad& p)
+{
+    for (;;) {
+        const unsigned char znak = p.znak();
+        if (znak == '\0' || znak == '#')
+            break;
+        // "&&" and "||" give one operator; the second of the pair is copied
+        // as an ordinary character, so "&&&" gives "&&".
+        if ((znak == '&' || znak == '|') && p.znak(1) == znak) {
+            ++p.pozice;
+            p.kopiruj();
+            continue;
+        }
+        switch (znak) {
+        case ' ':
+            ++p.pozice;
+            break;
+        case 'S': case 'Z': case 'V':
+            preved_slovo(p);
+            break;
+        case '{':
+            preved_odkaz(p);
+            break;
+        case '(':
+            p.kopiruj();
+            ++p.stav.hloubka;
+            break;
+        case ')':
+            if (p.stav.hloubka == 0)
+                ohlas_chybu("Prilis pravych zavorek ')' na radku %lu, pozice %u!",
+                            p.cislo_radku(), p.cislo_pozice());
+            p.kopiruj();
+            --p.stav.hloubka;
+            break;
+        case 'c': case 'e': case 'h': case 'o': case 'p': case 'u': case 'v': case 'x':
+        case 'y': case 'j': case 'n': case '=': case '!': case '>': case '<': case '&':
+        case '|': case '0': case '1': case '2': case '3': case '4': case '5': case '6':
+        case '7': case '8': case '9':
+            p.kopiruj();
+            break;
+        default:
+            ohlas_chybu("Neznamy znak '%c' na radku %lu, pozice %u!", znak, p.cislo_radku(),
+                        p.cislo_pozice());
+        }
+    }
+    if (p.stav.hloubka != 0)
+        ohlas_chybu("Neuzavrene zavorky '()' na radku %lu!", p.cislo_radku());
+    pridej_znak(p.stav, ')');
+}
+
+}  // namespace
+
+void preved_radek(StavPrekladu& stav, DruhRadku druh)
+{
+    Preklad preklad{stav, druh};
+    if (druh == DruhRadku::podminka)
+        preved_podminku(preklad);
+    else
+        preved_odpoved(preklad);
+}

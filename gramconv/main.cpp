@@ -1,0 +1,35 @@
+// gramconv: compiles the grammar source "gramatik.dgz" of the current
+// directory into the binary grammar file "DRMOLEK.DGB". Arguments are
+// ignored.
+
+#include "compile_error.h"
+#include "compiler.h"
+#include "files.h"
+#include "text_output.h"
+
+#include <cstdio>
+
+namespace {
+constexpr int status_ok = 0;
+}  // namespace
+
+int main()
+{
+    // On an error both files stay open: the end of the process closes
+    // them, leaving "DRMOLEK.DGB" as far as it was written.
+    try {
+        vypis_uvod(stdout);
+        std::FILE* vstup = otevri_soubor(jmeno_zdroje, "rb");
+        if (vstup == nullptr)
+            ohlas_chybu("\rNemuzu nalezt soubor \"%s\"!", jmeno_zdroje);
+        std::FILE* vystup = otevri_soubor(jmeno_gramatiky, "wb");
+        if (vystup == nullptr)
+            ohlas_chybu("%s", zprava_nelze_zapsat);
+        preloz_gramatiku(vstup, vystup, stdout, losuj_hodnoty(), jmeno_gramatiky);
+        std::fclose(vstup);
+    } catch (const Chyba& chyba) {
+        pis_text(stdout, chyba.zprava);
+        return chyba.status;
+    }
+    return status_ok;
+}
