@@ -1,0 +1,119 @@
+// Any bytes as a grammar source, compiled in memory. A run that succeeds
+// leaves a file that the grammar-file reader accepts, holding exactly the
+// records that the line compiler makes of the source; a run that fails
+// ends with one of the compiler's messages and leaves the records of the
+// lines before the faulty one behind an unfinished header.
+
+#include "compile_state.h"
+#include "compiler.h"
+#include "fatal_error.h"
+#include "gramconv_messages.h"
+#include "grammar_file_reader.h"
+#include "line_compiler.h"
+#include "line_reader.h"
+#include "memory_streams.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The records the source should give, found by walking its blocks with
+// the line reader and the line compiler alone, up to the first fault.
+std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
+{
+    std::vector<std::string> zaznamy;
+    std::FILE* vstup = otevri_vstup(data, size);
+    auto stav = std::make_unique<StavPrekladu>();
+    stav->cislo_radku = 1;
+    unsigned long bloku = 0;
+    try {
+        while (nacti_radek(vstup, stav->radek) == VysledekCteni::radek) {
+            const uint32_t role = stav->cislo_radku % 14;
+            vyprazdni_zaznam(*stav);
+            if ((role == 0 || role == 10) && stav->radek[0] != '\0')
+                break;
+            if (role == 1) {
+                if (++bloku > 65535)
+                    break;
+                stav->hloubka = 0;
+                stav->pouzita_id = {};
+                preved_radek(*stav, DruhRadku::podminka);
+                ++stav->cislo_radku;
+                nacti_radek(vstup, stav->radek);
+                const char znamenko = stav->radek[0];
+                const char cislice = stav->radek[1];
+                if ((znamenko != '+' && znamenko != '-') || cislice < '0' || cislice > '9')
+                    break;
+                const int nalada = znamenko == '+' ? 100 + (cislice - '0') : 100 - (cislice - '0');
+                zaznamy.emplace_back(stav->zaznam.data(), stav->delka_zaznamu);
+                zaznamy.back() += static_cast<char>(nalada);
+            } else if (role >= 3 && role <= 9) {
+                preved_radek(*stav, DruhRadku::odpoved);
+                zaznamy.emplace_back(stav->zaznam.data(), stav->delka_zaznamu);
+            }
+            ++stav->cislo_radku;
+        }
+    } catch (const Chyba&) {
+    }
+    std::fclose(vstup);
+    return zaznamy;
+}
+
+std::string cely_obsah(std::FILE* soubor)
+{
+    std::string obsah;
+    std::fflush(soubor);
+    std::rewind(soubor);
+    int znak;
+    while ((znak = std::getc(soubor)) != EOF)
+        obsah += static_cast<char>(znak);
+    return obsah;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // The random values of the file, taken from the input so the key and
+    // the filler vary too.
+    NahodneHodnoty hodnoty;
+    uint8_t soucet = 0;
+    for (size_t i = 0; i < size; ++i)
+        soucet = static_cast<uint8_t>(soucet * 31 + data[i]);
+    hodnoty.klic = soucet;
+    hodnoty.pocet_vyplne = static_cast<uint8_t>(size % (max_pocet_vyplne + 1));
+    for (size_t i = 0; i < hodnoty.pocet_vyplne; ++i)
+        hodnoty.vypln[i] = static_cast<uint8_t>(soucet + i);
+
+    std::FILE* vstup = otevri_vstup(data, size);
+    std::FILE* vystup = std::tmpfile();
+    PametovyVystup konzole;
+    bool preveden = false;
+    try {
+        preloz_gramatiku(vstup, vystup, konzole.stream, hodnoty, nullptr);
+        preveden = true;
+    } catch (const Chyba& chyba) {
+        if (!je_zprava_prekladace(chyba.zprava) || chyba.zprava.rfind("\rNemuzu", 0) == 0)
+            std::abort();
+    }
+    std::fclose(vstup);
+    const std::string soubor = cely_obsah(vystup);
+    std::fclose(vystup);
+
+    PrectenaGramatika gramatika;
+    std::string chyba;
+    if (preveden) {
+        if (konzole.text() != "Soubor uspesne preveden.\r\n" ||
+            !precti_gramatiku(soubor, gramatika, chyba) || gramatika.klic != hodnoty.klic ||
+            gramatika.pocet_vyplne != hodnoty.pocet_vyplne)
+            std::abort();
+    } else if (!konzole.text().empty() || !precti_nedokoncenou_gramatiku(soubor, gramatika, chyba)) {
+        std::abort();
+    }
+    if (gramatika.zaznamy != ocekavane_zaznamy(data, size))
+        std::abort();
+    return 0;
+}
