@@ -50,9 +50,10 @@ std::optional<std::string> sestav_zpravu(const Zprava& zprava)
 
 bool zapis_zpravu(std::FILE* vystup, const Zprava& zprava)
 {
-    auto soubor = sestav_zpravu(zprava);
+    const auto soubor = sestav_zpravu(zprava);
     if (!soubor)
         return false;
-    return std::fwrite(soubor->data(), 1, soubor->size(), vystup) == soubor->size() &&
+    const std::string& bajty = *soubor;
+    return std::fwrite(bajty.data(), 1, bajty.size(), vystup) == bajty.size() &&
            std::fflush(vystup) == 0;
 }
