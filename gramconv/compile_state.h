@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 inline constexpr size_t max_delka_radku = 10001;
 // A record is at most its line, the closing ")" and the mood byte.
@@ -43,6 +44,22 @@ struct StavPrekladu {
 
 // Empties the record buffer.
 void vyprazdni_zaznam(StavPrekladu& stav);
-// Appends one character to the record, keeping it NUL-terminated.
-void pridej_znak(StavPrekladu& stav, char znak);
-void pridej_text(StavPrekladu& stav, const char* text);
+
+[[noreturn]] void ohlas_plny_zaznam();
+
+// Appends `pocet` characters to the record, keeping it NUL-terminated.
+inline void pridej_kus(StavPrekladu& stav, const char* kus, size_t pocet)
+{
+    // No rule writes more than it reads, so this holds for every input;
+    // the check keeps the buffer safe should that ever change.
+    if (pocet >= stav.zaznam.size() - stav.delka_zaznamu)
+        ohlas_plny_zaznam();
+    std::memcpy(stav.zaznam.data() + stav.delka_zaznamu, kus, pocet);
+    stav.delka_zaznamu += pocet;
+    stav.zaznam[stav.delka_zaznamu] = '\0';
+}
+
+inline void pridej_znak(StavPrekladu& stav, char znak)
+{
+    pridej_kus(stav, &znak, 1);
+}

@@ -82,12 +82,10 @@ void preved_slovo(Preklad& p)
     ++p.pozice;
 
     char* slovo = p.stav.slovo.data();
-    sesbirej_slovo(p, 0, true);
+    const size_t delka = uprav_slovo(slovo, sesbirej_slovo(p, 0, true));
     ++p.pozice;
-
-    uprav_slovo(slovo);
-    pridej_text(p.stav, slovo);
-    pridej_znak(p.stav, '"');
+    slovo[delka] = '"';
+    pridej_kus(p.stav, slovo, delka + 1);
 }
 
 void pridej_do_vnoreni(const Preklad& p, size_t& delka, char znak)
@@ -106,8 +104,7 @@ void preved_slovo_vnoreni(Preklad& p, size_t& delka)
     ++p.pozice;
     const size_t zacatek = delka;
     delka = sesbirej_slovo(p, delka, false);
-    uprav_slovo(slovo + zacatek);
-    delka = zacatek + std::strlen(slovo + zacatek);
+    delka = zacatek + uprav_slovo(slovo + zacatek, delka - zacatek);
     pridej_do_vnoreni(p, delka, '"');
     ++p.pozice;
 }
@@ -133,8 +130,7 @@ void preved_vnoreni(Preklad& p)
         pridej_do_vnoreni(p, delka, static_cast<char>(znak));
         ++p.pozice;
     }
-    p.stav.slovo[delka] = '\0';
-    pridej_text(p.stav, p.stav.slovo.data());
+    pridej_kus(p.stav, p.stav.slovo.data(), delka);
     p.kopiruj();
 }
 
@@ -212,13 +208,18 @@ void preved_odkaz(Preklad& p)
     pridej_znak(p.stav, '}');
 }
 
+// Everything up to the next "{" is copied as it stands.
 void preved_odpoved(Preklad& p)
 {
-    while (p.znak() != '\0') {
-        if (p.znak() == '{')
-            preved_odkaz(p);
-        else
-            p.kopiruj();
+    for (;;) {
+        const char* zacatek = p.stav.radek.data() + p.pozice;
+        const char* zavorka = strchrnul(zacatek, '{');
+        const auto pocet = static_cast<size_t>(zavorka - zacatek);
+        pridej_kus(p.stav, zacatek, pocet);
+        p.pozice += pocet;
+        if (*zavorka == '\0')
+            return;
+        preved_odkaz(p);
     }
 }
 

@@ -48,7 +48,11 @@ const Pravidlo* najdi_pravidlo(const unsigned char* dvojice)
 
 void uprav_slovo(char* slovo)
 {
-    const size_t delka = std::strlen(slovo);
+    uprav_slovo(slovo, std::strlen(slovo));
+}
+
+size_t uprav_slovo(char* slovo, size_t delka)
+{
     if (delka >= delka_slova_bez_normalizace)
         ohlas_chybu("Interni chyba!");
 
@@ -67,4 +71,5 @@ void uprav_slovo(char* slovo)
         cteni += pravidlo->spotrebuje;
     }
     bajty[zapis] = '\0';
+    return zapis;
 }
