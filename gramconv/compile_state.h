@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 inline constexpr size_t max_delka_radku = 10001;
 // A record is at most its line, the closing ")" and the mood byte.
@@ -21,12 +20,10 @@ inline constexpr size_t max_delka_atributu = 10;
 inline constexpr size_t pocet_slotu_id = 14;
 inline constexpr uint16_t max_pocet_bloku = UINT16_MAX;
 
-using Radek = std::array<char, max_delka_radku + 1>;
-
 enum class DruhRadku { podminka, odpoved };
 
 struct StavPrekladu {
-    Radek radek = {};
+    const char* radek = "";  // the line being compiled, NUL-terminated
     uint32_t cislo_radku = 0;
     uint16_t pocet_bloku = 0;
 
@@ -43,23 +40,20 @@ struct StavPrekladu {
 };
 
 // Empties the record buffer.
-void vyprazdni_zaznam(StavPrekladu& stav);
-
-[[noreturn]] void ohlas_plny_zaznam();
-
-// Appends `pocet` characters to the record, keeping it NUL-terminated.
-inline void pridej_kus(StavPrekladu& stav, const char* kus, size_t pocet)
+inline void vyprazdni_zaznam(StavPrekladu& stav)
 {
-    // No rule writes more than it reads, so this holds for every input;
-    // the check keeps the buffer safe should that ever change.
-    if (pocet >= stav.zaznam.size() - stav.delka_zaznamu)
-        ohlas_plny_zaznam();
-    std::memcpy(stav.zaznam.data() + stav.delka_zaznamu, kus, pocet);
-    stav.delka_zaznamu += pocet;
-    stav.zaznam[stav.delka_zaznamu] = '\0';
+    stav.delka_zaznamu = 0;
+    stav.zaznam[0] = '\0';
 }
 
+// Reports a record that would outgrow its buffer (no rule lets it).
+[[noreturn]] void ohlas_plny_zaznam();
+
+// Appends one character to the record, keeping it NUL-terminated.
 inline void pridej_znak(StavPrekladu& stav, char znak)
 {
-    pridej_kus(stav, &znak, 1);
+    if (stav.delka_zaznamu + 1 >= stav.zaznam.size())
+        ohlas_plny_zaznam();
+    stav.zaznam[stav.delka_zaznamu++] = znak;
+    stav.zaznam[stav.delka_zaznamu] = '\0';
 }

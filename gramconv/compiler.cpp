@@ -17,7 +17,7 @@ constexpr uint32_t radku_v_bloku = 14;
 char nalada(const StavPrekladu& stav)
 {
     const char znamenko = stav.radek[0];
-    const char cislice = stav.radek[1];
+    const char cislice = znamenko == '\0' ? '\0' : stav.radek[1];
     if ((znamenko != '+' && znamenko != '-') || cislice < '0' || cislice > '9')
         ohlas_chybu("Neplatna hodnota nalady na radku %lu!",
                     static_cast<unsigned long>(stav.cislo_radku));

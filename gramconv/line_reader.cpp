@@ -2,21 +2,27 @@
 
 #include "compile_error.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
-// Reads the next block once the last one is used up; false at the end of
-// the file. A failed read must not pass for the end of the grammar, and a
-// read that failed part-way is reported before anything after it is read.
-bool dopln_blok(Zdroj& zdroj)
+// Moves the `delka` bytes from `pozice` on to the front of the buffer and
+// reads the next block behind them; false at the end of the file. A
+// failed read must not pass for the end of the grammar, and a read that
+// failed part-way is reported before anything after it is read.
+bool dopln_blok(Zdroj& zdroj, size_t delka)
 {
+    std::memmove(zdroj.pamet.data(), zdroj.pamet.data() + zdroj.pozice, delka);
+    zdroj.pozice = 0;
+    zdroj.konec = delka;
     if (zdroj.konec_souboru)
         return false;
     if (!std::ferror(zdroj.vstup)) {
-        zdroj.pozice = 0;
-        zdroj.konec = std::fread(zdroj.blok.data(), 1, zdroj.blok.size(), zdroj.vstup);
-        if (zdroj.konec > 0)
+        const size_t precteno =
+            std::fread(zdroj.pamet.data() + delka, 1, velikost_bloku_cteni, zdroj.vstup);
+        zdroj.konec += precteno;
+        if (precteno > 0)
             return true;
     }
     if (std::ferror(zdroj.vstup))
@@ -27,30 +33,42 @@ bool dopln_blok(Zdroj& zdroj)
 
 }  // namespace
 
-VysledekCteni nacti_radek(Zdroj& zdroj, Radek& radek)
+VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek)
 {
-    // The line is copied a piece at a time: up to its CR, or to the end of
-    // the block and on from the next one.
-    size_t delka = 0;
-    bool konec_radku = false;
-    while (!konec_radku && (zdroj.pozice < zdroj.konec || dopln_blok(zdroj))) {
-        const char* zacatek = zdroj.blok.data() + zdroj.pozice;
-        const size_t zbyva = zdroj.konec - zdroj.pozice;
-        const auto* cr = static_cast<const char*>(std::memchr(zacatek, '\r', zbyva));
-        konec_radku = cr != nullptr;
-        const size_t kus = konec_radku ? static_cast<size_t>(cr - zacatek) : zbyva;
-        if (kus > max_delka_radku - delka)
+    // Up to the CR, or to the end of the file; a line not yet whole is
+    // moved to the front and searched on in the next block.
+    size_t prohledano = 0;
+    const char* cr;
+    for (;;) {
+        const size_t zacatek = zdroj.pozice + prohledano;
+        cr = static_cast<const char*>(
+            std::memchr(zdroj.pamet.data() + zacatek, '\r', zdroj.konec - zacatek));
+        prohledano = zdroj.konec - zdroj.pozice;
+        if (cr != nullptr)
+            prohledano = static_cast<size_t>(cr - zdroj.pamet.data()) - zdroj.pozice;
+        if (prohledano > max_delka_radku)
             ohlas_chybu("Prilis dlouhy radek, zvetsi buffer.");
-        std::memcpy(radek.data() + delka, zacatek, kus);
-        delka += kus;
-        zdroj.pozice += kus + (konec_radku ? 1 : 0);
+        if (cr != nullptr || !dopln_blok(zdroj, prohledano))
+            break;
     }
-    radek[delka] = '\0';
+    const size_t delka = prohledano;
+    zdroj.pamet[zdroj.pozice + delka] = '\0';
 
-    // The byte after the line's end is dropped, whatever it is.
-    const bool konec_souboru = zdroj.pozice == zdroj.konec && !dopln_blok(zdroj);
-    if (!konec_souboru)
-        ++zdroj.pozice;
+    // The byte after the line's end is dropped, whatever it is. When the
+    // CR is the last byte read, the line goes to the front with its NUL
+    // and the byte is the first of the next block.
+    bool konec_souboru = cr == nullptr;
+    size_t dalsi = zdroj.pozice + delka + 1;
+    if (!konec_souboru) {
+        if (dalsi == zdroj.konec) {
+            konec_souboru = !dopln_blok(zdroj, delka + 1);
+            dalsi = delka + 1;
+        }
+        if (!konec_souboru)
+            ++dalsi;
+    }
+    radek = zdroj.pamet.data() + zdroj.pozice;
+    zdroj.pozice = std::min(dalsi, zdroj.konec);
 
     if ((radek[0] == '\0' && konec_souboru) || radek[0] == '~')
         return VysledekCteni::konec;

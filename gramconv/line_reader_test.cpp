@@ -34,11 +34,11 @@ Cteni precti_vse(const std::string& obsah)
     Proud vstup = otevri_v_pameti(obsah);
     auto zdroj = std::make_unique<Zdroj>();
     zdroj->vstup = vstup.get();
-    auto radek = std::make_unique<Radek>();
+    const char* radek = nullptr;
     Cteni cteni;
-    while (nacti_radek(*zdroj, *radek) == VysledekCteni::radek)
-        cteni.radky.emplace_back(radek->data());
-    cteni.posledni = radek->data();
+    while (nacti_radek(*zdroj, radek) == VysledekCteni::radek)
+        cteni.radky.emplace_back(radek);
+    cteni.posledni = radek;
     return cteni;
 }
 
@@ -170,10 +170,10 @@ TEST(LineReader, DeliversTheLinesBeforeAFailedReadAndThenReportsIt)
         ASSERT_NE(vstup, nullptr);
         auto zdroj = std::make_unique<Zdroj>();
         zdroj->vstup = vstup.get();
-        auto radek = std::make_unique<Radek>();
+        const char* radek = nullptr;
         size_t radku = 0;
         try {
-            while (nacti_radek(*zdroj, *radek) == VysledekCteni::radek)
+            while (nacti_radek(*zdroj, radek) == VysledekCteni::radek)
                 ++radku;
             ADD_FAILURE() << "no error for a failed read";
         } catch (const Chyba& chyba) {
@@ -191,9 +191,9 @@ TEST(LineReader, ReportsAFailedReadInsteadOfAnEnd)
     Proud vlastnik(jen_zapis);
     auto zdroj = std::make_unique<Zdroj>();
     zdroj->vstup = jen_zapis;
-    auto radek = std::make_unique<Radek>();
+    const char* radek = nullptr;
     try {
-        nacti_radek(*zdroj, *radek);
+        nacti_radek(*zdroj, radek);
         ADD_FAILURE() << "no error for a failed read";
     } catch (const Chyba& chyba) {
         EXPECT_EQ(chyba.zprava, "\rNemuzu cist soubor \"gramatik.dgz\"!");
