@@ -87,7 +87,7 @@ void vypis_uvod(std::FILE* konzole)
 void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
                       const NahodneHodnoty& hodnoty, const char* jmeno_vystupu)
 {
-    // About 150 KB of fixed buffers, once per run.
+    // About 220 KB of fixed buffers, once per run.
     auto stav = std::make_unique<StavPrekladu>();
     auto zdroj = std::make_unique<Zdroj>();
     zdroj->vstup = vstup;
