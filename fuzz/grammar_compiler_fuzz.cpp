@@ -25,12 +25,13 @@ namespace {
 std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
 {
     std::vector<std::string> zaznamy;
-    std::FILE* vstup = otevri_vstup(data, size);
+    auto zdroj = std::make_unique<Zdroj>();
+    zdroj->vstup = otevri_vstup(data, size);
     auto stav = std::make_unique<StavPrekladu>();
     stav->cislo_radku = 1;
     unsigned long bloku = 0;
     try {
-        while (nacti_radek(vstup, stav->radek) == VysledekCteni::radek) {
+        while (nacti_radek(*zdroj, stav->radek) == VysledekCteni::radek) {
             const uint32_t role = stav->cislo_radku % 14;
             vyprazdni_zaznam(*stav);
             if ((role == 0 || role == 10) && stav->radek[0] != '\0')
@@ -42,7 +43,7 @@ std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
                 stav->pouzita_id = {};
                 preved_radek(*stav, DruhRadku::podminka);
                 ++stav->cislo_radku;
-                nacti_radek(vstup, stav->radek);
+                nacti_radek(*zdroj, stav->radek);
                 const char znamenko = stav->radek[0];
                 const char cislice = stav->radek[1];
                 if ((znamenko != '+' && znamenko != '-') || cislice < '0' || cislice > '9')
@@ -58,7 +59,7 @@ std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
         }
     } catch (const Chyba&) {
     }
-    std::fclose(vstup);
+    std::fclose(zdroj->vstup);
     return zaznamy;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -25,12 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t slot = 0; slot < pocet_slotu_id; ++slot)
         stav->pouzita_id[slot] = (id >> slot) & 1;
 
-    // The line as the line reader delivers it: at most 10001 bytes, and it
-    // ends at its first zero byte.
-    size_t delka = size - 3 < max_delka_radku ? size - 3 : max_delka_radku;
-    std::memcpy(stav->radek.data(), data + 3, delka);
-    stav->radek[delka] = '\0';
-    delka = std::strlen(stav->radek.data());
+    // The line as the line reader delivers it: at most 10001 bytes, ending
+    // at its first zero byte, in storage of exactly its size so that a read
+    // past its NUL is caught.
+    const size_t zbytek = size - 3 < max_delka_radku ? size - 3 : max_delka_radku;
+    const std::string obsah(reinterpret_cast<const char*>(data + 3), zbytek);
+    const size_t delka = std::strlen(obsah.c_str());
+    std::unique_ptr<char[]> radek(new char[delka + 1]);
+    std::memcpy(radek.get(), obsah.c_str(), delka + 1);
+    stav->radek = radek.get();
 
     stav->cislo_radku = 17;
     stav->hloubka = 0;

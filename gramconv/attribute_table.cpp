@@ -1,6 +1,9 @@
 #include "attribute_table.h"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -27,12 +30,39 @@ constexpr Atribut atributy[] = {
 };
 static_assert(sizeof atributy / sizeof atributy[0] == 52);
 
+constexpr bool ma_dva_znaky_ascii(const char* jmeno)
+{
+    return jmeno[0] > 0 && jmeno[1] > 0 && jmeno[2] == '\0';
+}
+static_assert(std::all_of(std::begin(atributy), std::end(atributy),
+                          [](const Atribut& a) { return ma_dva_znaky_ascii(a.jmeno); }));
+
+// Every name is two characters long, so a table indexed by the two
+// characters finds a code at once.
+constexpr size_t znaku = 128;
+using TabulkaKodu = std::array<char, znaku * znaku>;
+
+constexpr TabulkaKodu sestav_tabulku()
+{
+    TabulkaKodu tabulka = {};
+    for (const Atribut& atribut : atributy) {
+        const auto prvni = static_cast<unsigned char>(atribut.jmeno[0]);
+        const auto druhy = static_cast<unsigned char>(atribut.jmeno[1]);
+        tabulka[prvni * znaku + druhy] = atribut.kod;
+    }
+    return tabulka;
+}
+constexpr TabulkaKodu tabulka_kodu = sestav_tabulku();
+
 }  // namespace
 
 char kod_atributu(const char* jmeno)
 {
-    for (const Atribut& atribut : atributy)
-        if (std::strcmp(jmeno, atribut.jmeno) == 0)
-            return atribut.kod;
-    return '\0';
+    const auto prvni = static_cast<unsigned char>(jmeno[0]);
+    if (prvni == '\0' || prvni >= znaku)
+        return '\0';
+    const auto druhy = static_cast<unsigned char>(jmeno[1]);
+    if (druhy == '\0' || druhy >= znaku || jmeno[2] != '\0')
+        return '\0';
+    return tabulka_kodu[prvni * znaku + druhy];
 }

@@ -20,12 +20,10 @@ inline constexpr size_t max_delka_atributu = 10;
 inline constexpr size_t pocet_slotu_id = 14;
 inline constexpr uint16_t max_pocet_bloku = UINT16_MAX;
 
-using Radek = std::array<char, max_delka_radku + 1>;
-
 enum class DruhRadku { podminka, odpoved };
 
 struct StavPrekladu {
-    Radek radek = {};
+    const char* radek = "";  // the line being compiled, NUL-terminated
     uint32_t cislo_radku = 0;
     uint16_t pocet_bloku = 0;
 
@@ -42,7 +40,20 @@ struct StavPrekladu {
 };
 
 // Empties the record buffer.
-void vyprazdni_zaznam(StavPrekladu& stav);
+inline void vyprazdni_zaznam(StavPrekladu& stav)
+{
+    stav.delka_zaznamu = 0;
+    stav.zaznam[0] = '\0';
+}
+
+// Reports a record that would outgrow its buffer (no rule lets it).
+[[noreturn]] void ohlas_plny_zaznam();
+
 // Appends one character to the record, keeping it NUL-terminated.
-void pridej_znak(StavPrekladu& stav, char znak);
-void pridej_text(StavPrekladu& stav, const char* text);
+inline void pridej_znak(StavPrekladu& stav, char znak)
+{
+    if (stav.delka_zaznamu + 1 >= stav.zaznam.size())
+        ohlas_plny_zaznam();
+    stav.zaznam[stav.delka_zaznamu++] = znak;
+    stav.zaznam[stav.delka_zaznamu] = '\0';
+}

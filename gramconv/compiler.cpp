@@ -17,7 +17,7 @@ constexpr uint32_t radku_v_bloku = 14;
 char nalada(const StavPrekladu& stav)
 {
     const char znamenko = stav.radek[0];
-    const char cislice = stav.radek[1];
+    const char cislice = znamenko == '\0' ? '\0' : stav.radek[1];
     if ((znamenko != '+' && znamenko != '-') || cislice < '0' || cislice > '9')
         ohlas_chybu("Neplatna hodnota nalady na radku %lu!",
                     static_cast<unsigned long>(stav.cislo_radku));
@@ -25,7 +25,7 @@ char nalada(const StavPrekladu& stav)
     return static_cast<char>(znamenko == '+' ? 100 + hodnota : 100 - hodnota);
 }
 
-void preved_blok_podminky(StavPrekladu& stav, std::FILE* vstup, std::FILE* vystup)
+void preved_blok_podminky(StavPrekladu& stav, Zdroj& zdroj, std::FILE* vystup)
 {
     // A 16-bit block count would wrap and the header would lie.
     if (stav.pocet_bloku == max_pocet_bloku)
@@ -37,9 +37,40 @@ void preved_blok_podminky(StavPrekladu& stav, std::FILE* vstup, std::FILE* vystu
     preved_radek(stav, DruhRadku::podminka);
 
     ++stav.cislo_radku;
-    nacti_radek(vstup, stav.radek);  // whatever it says, the line must be a mood
+    nacti_radek(zdroj, stav.radek);  // whatever it says, the line must be a mood
     pridej_znak(stav, nalada(stav));
     zapis_zaznam(stav.zapis, vystup, stav.zaznam.data(), stav.delka_zaznamu);
+}
+
+// The main loop: every line of the grammar source up to its end, by its
+// place in the 14-line block.
+void preloz_radky(StavPrekladu& stav, Zdroj& zdroj, std::FILE* vystup)
+{
+    stav.pocet_bloku = 0;
+    stav.cislo_radku = 1;
+    while (nacti_radek(zdroj, stav.radek) == VysledekCteni::radek) {
+        vyprazdni_zaznam(stav);
+        switch (stav.cislo_radku % radku_v_bloku) {
+        case 0:
+        case 10:
+            if (stav.radek[0] != '\0')
+                ohlas_chybu("Neprazdny radek %lu!",
+                            static_cast<unsigned long>(stav.cislo_radku));
+            break;
+        case 11:
+        case 12:
+        case 13:
+            break;
+        case 1:
+            preved_blok_podminky(stav, zdroj, vystup);
+            break;
+        default:
+            preved_radek(stav, DruhRadku::odpoved);
+            zapis_zaznam(stav.zapis, vystup, stav.zaznam.data(), stav.delka_zaznamu);
+            break;
+        }
+        ++stav.cislo_radku;
+    }
 }
 
 }  // namespace
@@ -56,36 +87,18 @@ void vypis_uvod(std::FILE* konzole)
 void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
                       const NahodneHodnoty& hodnoty, const char* jmeno_vystupu)
 {
-    // About 20 KB of fixed buffers, once per run.
+    // About 220 KB of fixed buffers, once per run.
     auto stav = std::make_unique<StavPrekladu>();
+    auto zdroj = std::make_unique<Zdroj>();
+    zdroj->vstup = vstup;
     zapis_hlavicku(stav->zapis, vystup, hodnoty);
 
-    stav->pocet_bloku = 0;
-    stav->cislo_radku = 1;
-    while (nacti_radek(vstup, stav->radek) == VysledekCteni::radek) {
-        vyprazdni_zaznam(*stav);
-        switch (stav->cislo_radku % radku_v_bloku) {
-        case 0:
-        case 10:
-            if (stav->radek[0] != '\0')
-                ohlas_chybu("Neprazdny radek %lu!",
-                            static_cast<unsigned long>(stav->cislo_radku));
-            break;
-        case 11:
-        case 12:
-        case 13:
-            break;
-        case 1:
-            preved_blok_podminky(*stav, vstup, vystup);
-            break;
-        default:
-            preved_radek(*stav, DruhRadku::odpoved);
-            zapis_zaznam(stav->zapis, vystup, stav->zaznam.data(), stav->delka_zaznamu);
-            break;
-        }
-        ++stav->cislo_radku;
+    try {
+        preloz_radky(*stav, *zdroj, vystup);
+    } catch (...) {
+        odesli_po_chybe(stav->zapis, vystup);
+        throw;
     }
-
     dokonci_soubor(stav->zapis, vystup, stav->pocet_bloku, jmeno_vystupu);
     pis_text(konzole, "Soubor uspesne preveden.\n");
 }

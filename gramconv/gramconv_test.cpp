@@ -76,6 +76,27 @@ TEST(Gramconv, CompilesAGrammarAndReportsSuccess)
                     zaznamy_bloku(")", 91, {"(( neni } odkaz", "", "", "", "", "", "sedma"})}));
 }
 
+TEST(Gramconv, CompilesALargeGrammarWhole)
+{
+    // Lines and records of varying length, so that some of them straddle
+    // every boundary of the blocks in which the input is read and the
+    // output written.
+    std::vector<Blok> bloky;
+    std::vector<std::string> ocekavane;
+    for (int i = 0; i < 6000; ++i) {
+        const std::string odpoved = "odpoved " + std::string(static_cast<size_t>(i % 97), 'a');
+        bloky.push_back({"{1@>mc} # " + std::to_string(i), "-3", {odpoved, "{1@>1p}"},
+                         std::string(static_cast<size_t>(i % 31), 'v')});
+        const auto blok = zaznamy_bloku("{1@>Y})", 97, {odpoved, "{1@>1}"});
+        ocekavane.insert(ocekavane.end(), blok.begin(), blok.end());
+    }
+    Preklad p = spust(sestav_gramatiku(bloky));
+    EXPECT_EQ(p.beh.vystup, uspech);
+    PrectenaGramatika g = precti(p.soubor);
+    EXPECT_EQ(g.pocet_bloku, 6000);
+    EXPECT_TRUE(g.zaznamy == ocekavane);
+}
+
 TEST(Gramconv, EndsTheInputAtTildeOrAtTheLastLine)
 {
     struct Pripad {
@@ -118,6 +139,9 @@ TEST(Gramconv, StopsAtTheFirstErrorAndLeavesTheFileAsWritten)
         size_t zaznamy;  // records on disk when the run stopped
     };
     const std::string blok = sestav_blok({"{1@>mc}", "+1", {"a"}});
+    std::string mnoho_bloku;
+    for (int i = 0; i < 5000; ++i)
+        mnoho_bloku += sestav_blok({"{1@>mc}", "+1", {std::string(30, 'a')}});
     const Pripad pripady[] = {
         {blok + "x\r\n5\r\n", "Neplatna hodnota nalady na radku 16!", 8},
         {"x\r\n+x", "Neplatna hodnota nalady na radku 2!", 0},
@@ -133,6 +157,9 @@ TEST(Gramconv, StopsAtTheFirstErrorAndLeavesTheFileAsWritten)
         {"x\r\n+1\r\n{0@", "Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 3, pozice 4", 1},
         {"x\r\n+1\r\n{1@>mc}", "ID slova v odpovedi neni pouzito v podmince! Radek: 3", 1},
         {"S\"neuzavrene\r\n+1\r\n", "Neuzavrene uvozovky '\"' na radku 1!", 0},
+        // An error far into the grammar: every record before it is on disk.
+        {mnoho_bloku + "x\r\n+1\r\nb\r\n{", "Za '{' musi byt cislo (ID) slova 0-9,P,S,T, "
+         "napr. \"{1@1p-mc}\" (radek 70004)!", 5000 * 8 + 2},
         // LF-only line ends: the whole file is one line, and its LF is an
         // unknown character, written to the console as CR LF.
         {"S\"x\"\n+1\n", "Neznamy znak '\r\n' na radku 1, pozice 5!", 0},

@@ -4,6 +4,8 @@
 #include "compile_error.h"
 #include "files.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -12,6 +14,48 @@ void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
 {
     if (std::fwrite(bajty, 1, pocet, vystup) != pocet)
         ohlas_chybu("%s", zprava_nelze_zapsat);
+}
+
+// The places of the bytes of a record within it, modulo 256, as the
+// scramble takes them: enough for the longest record in one piece, and a
+// whole number of rounds, so a longer one goes on from the start.
+constexpr size_t pozic = 40 * 256;
+constexpr std::array<uint8_t, pozic> sestav_rampu()
+{
+    std::array<uint8_t, pozic> rampa = {};
+    for (size_t i = 0; i < pozic; ++i)
+        rampa[i] = static_cast<uint8_t>(i);
+    return rampa;
+}
+constexpr std::array<uint8_t, pozic> rampa = sestav_rampu();
+
+// Scrambles the waiting records in place. The checksum pair must run over
+// the intermediate values one after another; the steps around it work on
+// many bytes at once.
+void zamichej_blok(StavZapisu& stav)
+{
+    const size_t pocet = stav.obsazeno;
+    uint8_t* bajty = stav.blok;
+    for (size_t i = 0; i < pocet; ++i)
+        bajty[i] = mezihodnota(bajty[i]);
+    // A copy the compiler can keep in registers, which stores through
+    // `bajty` might otherwise change.
+    KontrolniSoucet soucty = stav.soucty;
+    pridej_bajty(soucty, bajty, pocet);
+    stav.soucty = soucty;
+    const uint8_t klic = stav.klic;
+    for (size_t i = 0; i < pocet; ++i)
+        bajty[i] = zamichej_mezihodnotu(bajty[i], stav.pozice[i], klic);
+}
+
+// Scrambles and writes the waiting records. The block is emptied first, so
+// that after a failed write nothing is written twice.
+void odesli_blok(StavZapisu& stav, std::FILE* vystup)
+{
+    zamichej_blok(stav);
+    const size_t pocet = stav.obsazeno;
+    stav.obsazeno = 0;
+    zapis_bajty(vystup, stav.blok, pocet);
 }
 
 void zavri(std::FILE* soubor)
@@ -68,20 +112,36 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
     zapis_bajty(vystup, hlavicka, stav.delka_hlavicky + delka_dodatku_hlavicky);
 }
 
-void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, char* zaznam, size_t delka)
+void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, const char* zaznam, size_t delka)
 {
-    auto* bajty = reinterpret_cast<uint8_t*>(zaznam);
-    for (size_t i = 0; i <= delka; ++i) {
-        const uint8_t mezi = mezihodnota(bajty[i]);
-        pridej_bajt(stav.soucty, mezi);
-        bajty[i] = zamichej_mezihodnotu(mezi, static_cast<uint8_t>(i), stav.klic);
+    const auto* bajty = reinterpret_cast<const uint8_t*>(zaznam);
+    // A record is copied in pieces that end where the block is full.
+    for (size_t pozice = 0; pozice <= delka;) {
+        if (stav.obsazeno == velikost_bloku_zapisu)
+            odesli_blok(stav, vystup);
+        const size_t od = pozice % pozic;
+        const size_t pocet = std::min(
+            {delka + 1 - pozice, velikost_bloku_zapisu - stav.obsazeno, pozic - od});
+        std::memcpy(stav.blok + stav.obsazeno, bajty + pozice, pocet);
+        std::memcpy(stav.pozice + stav.obsazeno, rampa.data() + od, pocet);
+        stav.obsazeno += pocet;
+        pozice += pocet;
     }
-    zapis_bajty(vystup, bajty, delka + 1);
+}
+
+void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup) noexcept
+{
+    if (vystup != nullptr && stav.obsazeno > 0) {
+        zamichej_blok(stav);
+        std::fwrite(stav.blok, 1, stav.obsazeno, vystup);
+    }
+    stav.obsazeno = 0;
 }
 
 void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku,
                     const char* jmeno)
 {
+    odesli_blok(stav, vystup);
     const uint8_t zaver[delka_zaverecneho_souctu] = {stav.soucty.soucet, stav.soucty.xor_};
     zapis_bajty(vystup, zaver, sizeof zaver);
 

@@ -11,19 +11,32 @@
 #include <cstdint>
 #include <cstdio>
 
+inline constexpr size_t velikost_bloku_zapisu = 1 << 16;
+
 struct StavZapisu {
     KontrolniSoucet soucty;  // the records' pair
     uint8_t klic = 0;
     size_t delka_hlavicky = 0;  // H
     uint8_t hlavicka[max_delka_cele_hlavicky] = {};
+    // Records wait here with the place of each byte within its record
+    // (modulo 256) beside it, and are scrambled and written a block at a
+    // time.
+    uint8_t blok[velikost_bloku_zapisu] = {};
+    uint8_t pozice[velikost_bloku_zapisu] = {};
+    size_t obsazeno = 0;
 };
 
 // Writes the first H + 4 bytes of the file, the last four zero.
 void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& hodnoty);
 
-// Scrambles the `delka` bytes of `zaznam` and its NUL at zaznam[delka] in
-// place and appends them.
-void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, char* zaznam, size_t delka);
+// Appends the `delka` bytes of `zaznam` and its NUL at zaznam[delka].
+// They are scrambled and reach the file when the block is full, or through
+// dokonci_soubor or odesli_po_chybe.
+void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, const char* zaznam, size_t delka);
+
+// After an error: writes the records still waiting, so that the file is
+// left as far as the run got. A failed write is not reported again.
+void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup) noexcept;
 
 // Appends the records' checksum pair and stores the block count and the
 // header's checksum pair in the placeholders. With `jmeno` the file is

@@ -8,25 +8,48 @@
 
 namespace {
 
+// The line being compiled. The positions in the line and in the record
+// are kept here rather than in the compile state, where every byte stored
+// into the record would make the compiler load them again.
 struct Preklad {
     StavPrekladu& stav;
     DruhRadku druh;
+    const char* radek = stav.radek;
     size_t pozice = 0;  // index of the next character of the line
+    char* zaznam = stav.zaznam.data();
+    size_t delka = stav.delka_zaznamu;
 
     // Look-ahead never passes the NUL: it is taken only from a character
     // that is not the NUL itself.
     unsigned char znak(size_t dal = 0) const
     {
-        return static_cast<unsigned char>(stav.radek[pozice + dal]);
+        return static_cast<unsigned char>(radek[pozice + dal]);
     }
     // The 1-based position printed in messages.
     unsigned cislo_pozice() const { return static_cast<uint16_t>(pozice + 1); }
     unsigned long cislo_radku() const { return stav.cislo_radku; }
     bool v_podmince() const { return druh == DruhRadku::podminka; }
+
+    void pridej_kus(const char* kus, size_t pocet)
+    {
+        // No rule writes more than it reads, so this holds for every input;
+        // the check keeps the buffer safe should that ever change.
+        if (pocet >= stav.zaznam.size() - delka)
+            ohlas_plny_zaznam();
+        std::memcpy(zaznam + delka, kus, pocet);
+        delka += pocet;
+    }
+    void pridej(char znak) { pridej_kus(&znak, 1); }
     void kopiruj()
     {
-        pridej_znak(stav, static_cast<char>(znak()));
+        pridej(static_cast<char>(znak()));
         ++pozice;
+    }
+    // Hands the record back to the compile state, NUL-terminated.
+    void uzavri()
+    {
+        zaznam[delka] = '\0';
+        stav.delka_zaznamu = delka;
     }
 };
 
@@ -82,12 +105,10 @@ void preved_slovo(Preklad& p)
     ++p.pozice;
 
     char* slovo = p.stav.slovo.data();
-    sesbirej_slovo(p, 0, true);
+    const size_t delka = uprav_slovo(slovo, sesbirej_slovo(p, 0, true));
     ++p.pozice;
-
-    uprav_slovo(slovo);
-    pridej_text(p.stav, slovo);
-    pridej_znak(p.stav, '"');
+    slovo[delka] = '"';
+    p.pridej_kus(slovo, delka + 1);
 }
 
 void pridej_do_vnoreni(const Preklad& p, size_t& delka, char znak)
@@ -106,8 +127,7 @@ void preved_slovo_vnoreni(Preklad& p, size_t& delka)
     ++p.pozice;
     const size_t zacatek = delka;
     delka = sesbirej_slovo(p, delka, false);
-    uprav_slovo(slovo + zacatek);
-    delka = zacatek + std::strlen(slovo + zacatek);
+    delka = zacatek + uprav_slovo(slovo + zacatek, delka - zacatek);
     pridej_do_vnoreni(p, delka, '"');
     ++p.pozice;
 }
@@ -133,8 +153,7 @@ void preved_vnoreni(Preklad& p)
         pridej_do_vnoreni(p, delka, static_cast<char>(znak));
         ++p.pozice;
     }
-    p.stav.slovo[delka] = '\0';
-    pridej_text(p.stav, p.stav.slovo.data());
+    p.pridej_kus(p.stav.slovo.data(), delka);
     p.kopiruj();
 }
 
@@ -158,7 +177,7 @@ void preved_atributy(Preklad& p)
         const char kod = kod_atributu(jmeno);
         if (kod == '\0')
             ohlas_chybu("Neplatny atribut \"%s\" na radku %lu!", jmeno, p.cislo_radku());
-        pridej_znak(p.stav, kod);
+        p.pridej(kod);
         ++p.pozice;
         if (znak == '}')
             return;
@@ -173,7 +192,7 @@ void preved_odkaz(Preklad& p)
     if (p.znak() == '{') {
         if (!p.v_podmince())
             ohlas_plny_vyznam(p);
-        pridej_znak(p.stav, '{');
+        p.pridej('{');
         ++p.pozice;
     }
 
@@ -182,7 +201,7 @@ void preved_odkaz(Preklad& p)
     if (slot < 0)
         ohlas_chybu("Za '{' musi byt cislo (ID) slova 0-9,P,S,T, napr. \"{1@1p-mc}\" (radek %lu)!",
                     p.cislo_radku());
-    pridej_znak(p.stav, '{');
+    p.pridej('{');
     if (id != '0') {
         if (p.v_podmince())
             p.stav.pouzita_id[static_cast<size_t>(slot)] = true;
@@ -206,19 +225,24 @@ void preved_odkaz(Preklad& p)
     if (p.znak() == '}') {
         if (!p.v_podmince())
             ohlas_plny_vyznam(p);
-        pridej_znak(p.stav, '}');
+        p.pridej('}');
         ++p.pozice;
     }
-    pridej_znak(p.stav, '}');
+    p.pridej('}');
 }
 
+// Everything up to the next "{" is copied as it stands.
 void preved_odpoved(Preklad& p)
 {
-    while (p.znak() != '\0') {
-        if (p.znak() == '{')
-            preved_odkaz(p);
-        else
-            p.kopiruj();
+    for (;;) {
+        const char* zacatek = p.radek + p.pozice;
+        const char* zavorka = strchrnul(zacatek, '{');
+        const auto pocet = static_cast<size_t>(zavorka - zacatek);
+        p.pridej_kus(zacatek, pocet);
+        p.pozice += pocet;
+        if (*zavorka == '\0')
+            return;
+        preved_odkaz(p);
     }
 }
 
@@ -269,7 +293,7 @@ void preved_podminku(Preklad& p)
     }
     if (p.stav.hloubka != 0)
         ohlas_chybu("Neuzavrene zavorky '()' na radku %lu!", p.cislo_radku());
-    pridej_znak(p.stav, ')');
+    p.pridej(')');
 }
 
 }  // namespace
@@ -281,4 +305,5 @@ void preved_radek(StavPrekladu& stav, DruhRadku druh)
         preved_podminku(preklad);
     else
         preved_odpoved(preklad);
+    preklad.uzavri();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace std::string_literals;
 
@@ -21,18 +22,21 @@ std::string preloz(DruhRadku druh, const std::string& radek,
                    const std::string& podminka = "{1@>mc}")
 {
     auto stav = std::make_unique<StavPrekladu>();
-    auto nastav_radek = [&](const std::string& text) {
-        stav->radek.fill('\0');
-        text.copy(stav->radek.data(), max_delka_radku);
+    // Each line in storage of its exact size, so that a read past its NUL
+    // is caught under AddressSanitizer.
+    std::vector<char> pamet_podminky, pamet_radku;
+    auto nastav_radek = [&](std::vector<char>& pamet, const std::string& text) {
+        pamet.assign(text.c_str(), text.c_str() + text.size() + 1);
+        stav->radek = pamet.data();
         vyprazdni_zaznam(*stav);
     };
     stav->cislo_radku = cislo_radku;
     try {
         if (druh == O) {
-            nastav_radek(podminka);
+            nastav_radek(pamet_podminky, podminka);
             preved_radek(*stav, P);
         }
-        nastav_radek(radek);
+        nastav_radek(pamet_radku, radek);
         preved_radek(*stav, druh);
     } catch (const Chyba& chyba) {
         EXPECT_EQ(chyba.status, 0);

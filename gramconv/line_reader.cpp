@@ -2,20 +2,73 @@
 
 #include "compile_error.h"
 
-VysledekCteni nacti_radek(std::FILE* vstup, Radek& radek)
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Moves the `delka` bytes from `pozice` on to the front of the buffer and
+// reads the next block behind them; false at the end of the file. A
+// failed read must not pass for the end of the grammar, and a read that
+// failed part-way is reported before anything after it is read.
+bool dopln_blok(Zdroj& zdroj, size_t delka)
 {
-    size_t delka = 0;
-    int znak;
-    while ((znak = std::getc(vstup)) != EOF && znak != '\r') {
-        if (delka == max_delka_radku)
-            ohlas_chybu("Prilis dlouhy radek, zvetsi buffer.");
-        radek[delka++] = static_cast<char>(znak);
+    std::memmove(zdroj.pamet.data(), zdroj.pamet.data() + zdroj.pozice, delka);
+    zdroj.pozice = 0;
+    zdroj.konec = delka;
+    if (zdroj.konec_souboru)
+        return false;
+    if (!std::ferror(zdroj.vstup)) {
+        const size_t precteno =
+            std::fread(zdroj.pamet.data() + delka, 1, velikost_bloku_cteni, zdroj.vstup);
+        zdroj.konec += precteno;
+        if (precteno > 0)
+            return true;
     }
-    radek[delka] = '\0';
-    const bool konec_souboru = std::getc(vstup) == EOF;
-    // A failed read must not pass for the end of the grammar.
-    if (std::ferror(vstup))
+    if (std::ferror(zdroj.vstup))
         ohlas_chybu("\rNemuzu cist soubor \"gramatik.dgz\"!");
+    zdroj.konec_souboru = true;
+    return false;
+}
+
+}  // namespace
+
+VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek)
+{
+    // Up to the CR, or to the end of the file; a line not yet whole is
+    // moved to the front and searched on in the next block.
+    size_t prohledano = 0;
+    const char* cr;
+    for (;;) {
+        const size_t zacatek = zdroj.pozice + prohledano;
+        cr = static_cast<const char*>(
+            std::memchr(zdroj.pamet.data() + zacatek, '\r', zdroj.konec - zacatek));
+        prohledano = zdroj.konec - zdroj.pozice;
+        if (cr != nullptr)
+            prohledano = static_cast<size_t>(cr - zdroj.pamet.data()) - zdroj.pozice;
+        if (prohledano > max_delka_radku)
+            ohlas_chybu("Prilis dlouhy radek, zvetsi buffer.");
+        if (cr != nullptr || !dopln_blok(zdroj, prohledano))
+            break;
+    }
+    const size_t delka = prohledano;
+    zdroj.pamet[zdroj.pozice + delka] = '\0';
+
+    // The byte after the line's end is dropped, whatever it is. When the
+    // CR is the last byte read, the line goes to the front with its NUL
+    // and the byte is the first of the next block.
+    bool konec_souboru = cr == nullptr;
+    size_t dalsi = zdroj.pozice + delka + 1;
+    if (!konec_souboru) {
+        if (dalsi == zdroj.konec) {
+            konec_souboru = !dopln_blok(zdroj, delka + 1);
+            dalsi = delka + 1;
+        }
+        if (!konec_souboru)
+            ++dalsi;
+    }
+    radek = zdroj.pamet.data() + zdroj.pozice;
+    zdroj.pozice = std::min(dalsi, zdroj.konec);
 
     if ((radek[0] == '\0' && konec_souboru) || radek[0] == '~')
         return VysledekCteni::konec;

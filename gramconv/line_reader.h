@@ -5,13 +5,31 @@
 
 #include "compile_state.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
+
+inline constexpr size_t velikost_bloku_cteni = 1 << 16;
+
+// The grammar source and the block of it read ahead. Lines are handed out
+// where they stand in the block, their CR overwritten by a NUL. A line
+// that runs past the block's end is moved to the front of the buffer and
+// the next block read behind it, so the buffer holds a whole line with its
+// NUL, a whole block and the NUL after them.
+struct Zdroj {
+    std::FILE* vstup = nullptr;
+    std::array<char, max_delka_radku + 1 + velikost_bloku_cteni + 1> pamet = {};
+    size_t pozice = 0;  // the first byte not yet handed out
+    size_t konec = 0;   // the end of the bytes read
+    bool konec_souboru = false;
+};
 
 enum class VysledekCteni { radek, konec };
 
-// Reads the next line into `radek`, NUL-terminated. The result is `konec`
-// when the line is empty and the file ended, or when the line begins with
-// "~"; `radek` holds the line either way. Throws "Prilis dlouhy radek,
-// zvetsi buffer." for a line of more than max_delka_radku characters, and
-// "\rNemuzu cist soubor \"gramatik.dgz\"!" when reading fails.
-VysledekCteni nacti_radek(std::FILE* vstup, Radek& radek);
+// Reads the next line and points `radek` at it, NUL-terminated; it stays
+// valid until the next call. The result is `konec` when the line is empty
+// and the file ended, or when the line begins with "~". Throws "Prilis
+// dlouhy radek, zvetsi buffer." for a line of more than max_delka_radku
+// characters, and "\rNemuzu cist soubor \"gramatik.dgz\"!" when reading
+// fails.
+VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,14 +21,24 @@ struct Cteni {
     std::string posledni;
 };
 
+std::string opakuj(const std::string& kus, size_t krat)
+{
+    std::string text;
+    for (size_t i = 0; i < krat; ++i)
+        text += kus;
+    return text;
+}
+
 Cteni precti_vse(const std::string& obsah)
 {
     Proud vstup = otevri_v_pameti(obsah);
-    auto radek = std::make_unique<Radek>();
+    auto zdroj = std::make_unique<Zdroj>();
+    zdroj->vstup = vstup.get();
+    const char* radek = nullptr;
     Cteni cteni;
-    while (nacti_radek(vstup.get(), *radek) == VysledekCteni::radek)
-        cteni.radky.emplace_back(radek->data());
-    cteni.posledni = radek->data();
+    while (nacti_radek(*zdroj, radek) == VysledekCteni::radek)
+        cteni.radky.emplace_back(radek);
+    cteni.posledni = radek;
     return cteni;
 }
 
@@ -83,15 +95,105 @@ TEST(LineReader, TakesLinesUpTo10001Characters)
     }
 }
 
+// 65 lines of 998 characters and CR LF: 65,000 bytes, a little less than a
+// block of the reader.
+const std::string vypln = opakuj(std::string(998, 'x') + "\r\n", 65);
+const std::vector<std::string> radky_vyplne(65, std::string(998, 'x'));
+
+std::vector<std::string> s_vyplni(std::vector<std::string> radky)
+{
+    radky.insert(radky.begin(), radky_vyplne.begin(), radky_vyplne.end());
+    return radky;
+}
+
+TEST(LineReader, CutsLinesAcrossTheBlocksItReads)
+{
+    static_assert(velikost_bloku_cteni == 65536);
+    // Lines whose CR, or the byte after it, falls on either side of the
+    // first block boundary, after 65,000 bytes.
+    for (size_t delka = 530; delka <= 540; ++delka) {
+        const std::string radek(delka, 'y');
+        struct Pripad {
+            std::string obsah;
+            std::vector<std::string> radky;
+        };
+        const Pripad pripady[] = {
+            {vypln + radek + "\r\nb\r\n", s_vyplni({radek, "b"})},
+            {vypln + radek + "\rZb", s_vyplni({radek, "b"})},
+            {vypln + radek + "\r", s_vyplni({radek})},
+            {vypln + radek, s_vyplni({radek})},
+            {vypln + radek + "\r\n~" + radek, s_vyplni({radek})},
+        };
+        for (const auto& p : pripady)
+            EXPECT_EQ(precti_vse(p.obsah).radky, p.radky) << delka << " " << p.obsah.size();
+    }
+
+    const std::string nejdelsi(10001, 'z');
+    EXPECT_EQ(precti_vse(vypln + nejdelsi + "\r\na").radky, s_vyplni({nejdelsi, "a"}));
+    EXPECT_EQ(precti_vse(opakuj(nejdelsi + "\r\n", 20)).radky,
+              std::vector<std::string>(20, nejdelsi));
+    try {
+        precti_vse(vypln + nejdelsi + "z\r\n");
+        ADD_FAILURE() << "no error for a line of 10002 characters across blocks";
+    } catch (const Chyba& chyba) {
+        EXPECT_EQ(chyba.zprava, "Prilis dlouhy radek, zvetsi buffer.");
+    }
+}
+
+// A stream that serves `obsah` up to `selhani` bytes and then fails.
+struct VadnyZdroj {
+    std::string obsah;
+    size_t selhani;
+    size_t pozice = 0;
+};
+
+ssize_t cti_vadny(void* cookie, char* cil, size_t pocet)
+{
+    auto* zdroj = static_cast<VadnyZdroj*>(cookie);
+    if (zdroj->pozice >= zdroj->selhani)
+        return -1;
+    const size_t kolik = std::min(pocet, zdroj->selhani - zdroj->pozice);
+    std::memcpy(cil, zdroj->obsah.data() + zdroj->pozice, kolik);
+    zdroj->pozice += kolik;
+    return static_cast<ssize_t>(kolik);
+}
+
+TEST(LineReader, DeliversTheLinesBeforeAFailedReadAndThenReportsIt)
+{
+    // The read fails in the middle of the line after the filler, in the
+    // second block.
+    for (size_t selhani : {size_t{100}, vypln.size() + 3}) {
+        VadnyZdroj vadny{vypln + "abcdef\r\nghi\r\n", selhani};
+        cookie_io_functions_t funkce{};
+        funkce.read = cti_vadny;
+        Proud vstup(fopencookie(&vadny, "rb", funkce));
+        ASSERT_NE(vstup, nullptr);
+        auto zdroj = std::make_unique<Zdroj>();
+        zdroj->vstup = vstup.get();
+        const char* radek = nullptr;
+        size_t radku = 0;
+        try {
+            while (nacti_radek(*zdroj, radek) == VysledekCteni::radek)
+                ++radku;
+            ADD_FAILURE() << "no error for a failed read";
+        } catch (const Chyba& chyba) {
+            EXPECT_EQ(chyba.zprava, "\rNemuzu cist soubor \"gramatik.dgz\"!");
+        }
+        EXPECT_EQ(radku, selhani / 1000) << selhani;
+    }
+}
+
 TEST(LineReader, ReportsAFailedReadInsteadOfAnEnd)
 {
     // A stream open only for writing fails every read.
     std::FILE* jen_zapis = std::fopen("/dev/null", "wb");
     ASSERT_NE(jen_zapis, nullptr);
     Proud vlastnik(jen_zapis);
-    auto radek = std::make_unique<Radek>();
+    auto zdroj = std::make_unique<Zdroj>();
+    zdroj->vstup = jen_zapis;
+    const char* radek = nullptr;
     try {
-        nacti_radek(jen_zapis, *radek);
+        nacti_radek(*zdroj, radek);
         ADD_FAILURE() << "no error for a failed read";
     } catch (const Chyba& chyba) {
         EXPECT_EQ(chyba.zprava, "\rNemuzu cist soubor \"gramatik.dgz\"!");

@@ -36,8 +36,27 @@ constexpr Pravidlo pravidla[] = {
 };
 static_assert(sizeof pravidla / sizeof pravidla[0] == 17);
 
+// Whether a byte is the first or the second byte of some pattern: most
+// bytes of a word are neither, and are copied without a look at the rules.
+struct CastiVzoru {
+    bool prvni[256];
+    bool druhy[256];
+};
+constexpr CastiVzoru sestav_casti()
+{
+    CastiVzoru casti = {};
+    for (const Pravidlo& pravidlo : pravidla) {
+        casti.prvni[pravidlo.vzor[0]] = true;
+        casti.druhy[pravidlo.vzor[1]] = true;
+    }
+    return casti;
+}
+constexpr CastiVzoru casti_vzoru = sestav_casti();
+
 const Pravidlo* najdi_pravidlo(const unsigned char* dvojice)
 {
+    if (!casti_vzoru.prvni[dvojice[0]] || !casti_vzoru.druhy[dvojice[1]])
+        return nullptr;
     for (const Pravidlo& pravidlo : pravidla)
         if (dvojice[0] == pravidlo.vzor[0] && dvojice[1] == pravidlo.vzor[1])
             return &pravidlo;
@@ -48,7 +67,11 @@ const Pravidlo* najdi_pravidlo(const unsigned char* dvojice)
 
 void uprav_slovo(char* slovo)
 {
-    const size_t delka = std::strlen(slovo);
+    uprav_slovo(slovo, std::strlen(slovo));
+}
+
+size_t uprav_slovo(char* slovo, size_t delka)
+{
     if (delka >= delka_slova_bez_normalizace)
         ohlas_chybu("Interni chyba!");
 
@@ -67,4 +90,5 @@ void uprav_slovo(char* slovo)
         cteni += pravidlo->spotrebuje;
     }
     bajty[zapis] = '\0';
+    return zapis;
 }

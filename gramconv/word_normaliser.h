@@ -13,3 +13,6 @@ inline constexpr size_t delka_slova_bez_normalizace = 60;
 // Rewrites the NUL-terminated `slovo` in place; the result is never longer.
 // Throws "Interni chyba!" for a word of 60 bytes or more.
 void uprav_slovo(char* slovo);
+
+// The same for a word whose length the caller knows; returns the new length.
+size_t uprav_slovo(char* slovo, size_t delka);
