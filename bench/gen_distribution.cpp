@@ -20,12 +20,24 @@ struct Soubor {
 
 // The executables carry most of the weight, as in a real distribution.
 const Soubor soubory[] = {
-    {"TESTDRM.EXE", 40},          {"TESTDRM.TXT", 2},        {"LEXIKON.DAT", 200},
-    {"DRMOL.EXE", 300},           {"DRMOL.ICO", 1},          {"DRMOL.TXT", 5},
-    {"ZMENY.TXT", 2},             {"DOPLNKY/EDITORKA.EXE", 90}, {"DOPLNKY/KUS.EXE", 40},
-    {"DOPLNKY/ZOB.EXE", 40},      {"DOPLNKY/BLUDIST.EXE", 40}, {"DOPLNKY/POCTAR.EXE", 40},
-    {"DOPLNKY/SCHOVKA.EXE", 40},  {"DOPLNKY/SCHOVKA.TAB", 10}, {"DOPLNKY/ZABICKA.EXE", 40},
-    {"DOPLNKY/KANON.EXE", 40},    {"DOPLNKY/SLABIKY.EXE", 40}, {"DOPLNKY/AUTICKA.EXE", 30},
+    {"TESTDRM.EXE", 40},
+    {"TESTDRM.TXT", 2},
+    {"LEXIKON.DAT", 200},
+    {"DRMOL.EXE", 300},
+    {"DRMOL.ICO", 1},
+    {"DRMOL.TXT", 5},
+    {"ZMENY.TXT", 2},
+    {"DOPLNKY/EDITORKA.EXE", 90},
+    {"DOPLNKY/KUS.EXE", 40},
+    {"DOPLNKY/ZOB.EXE", 40},
+    {"DOPLNKY/BLUDIST.EXE", 40},
+    {"DOPLNKY/POCTAR.EXE", 40},
+    {"DOPLNKY/SCHOVKA.EXE", 40},
+    {"DOPLNKY/SCHOVKA.TAB", 10},
+    {"DOPLNKY/ZABICKA.EXE", 40},
+    {"DOPLNKY/KANON.EXE", 40},
+    {"DOPLNKY/SLABIKY.EXE", 40},
+    {"DOPLNKY/AUTICKA.EXE", 30},
     {"DOPLNKY/DOPLNKY.TXT", 10},
 };
 

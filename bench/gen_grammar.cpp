@@ -15,13 +15,14 @@ namespace {
 // Czech words in code page 1250 (0xEC e-caron, 0xED i-acute, 0xE1 a-acute,
 // 0xF8 r-caron, 0xE8 c-caron, 0xF9 u-ring, 0x9A s-caron, 0x9E z-caron).
 const char* const slova[] = {
-    "chata",     "pes",        "d\xF9m",     "d\xEDt\xEC",  "nemocnice", "v\xEC\x64\xECt",
-    "m\xEC",     "ticho",      "chleba",     "vchod",       "kn\xEDha",  "\x9Akola",
-    "u\xE8itel", "kamar\xE1\x64", "po\xE8\xEDta\xE8", "nebe", "hv\xECzda", "\xF8\x65ka",
-    "ml\xE9ko",  "jablko",     "ko\xE8ka",   "pt\xE1k",     "sn\xEDh",   "mraky",
-    "den",       "noc",        "t\xEC\x9Eko", "pln\xEC", "dob\xF8\xED", "zl\xFD",
+    "chata",     "pes",           "d\xF9m",           "d\xEDt\xEC", "nemocnice",   "v\xEC\x64\xECt",
+    "m\xEC",     "ticho",         "chleba",           "vchod",      "kn\xEDha",    "\x9Akola",
+    "u\xE8itel", "kamar\xE1\x64", "po\xE8\xEDta\xE8", "nebe",       "hv\xECzda",   "\xF8\x65ka",
+    "ml\xE9ko",  "jablko",        "ko\xE8ka",         "pt\xE1k",    "sn\xEDh",     "mraky",
+    "den",       "noc",           "t\xEC\x9Eko",      "pln\xEC",    "dob\xF8\xED", "zl\xFD",
 };
-const char* const atributy[] = {"mc", "1p", "jc", "2p", "c1", "r2", "zA", "T3", "P9", "nN", "3o", "vD"};
+const char* const atributy[] = {"mc", "1p", "jc", "2p", "c1", "r2",
+                                "zA", "T3", "P9", "nN", "3o", "vD"};
 const char* const odpovedi[] = {
     "To je zajimave, rekni mi o tom vic.",
     "Proc si myslis, ze",

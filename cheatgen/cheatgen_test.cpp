@@ -46,7 +46,9 @@ std::string harness_funkce()
            "{\n"
            "    const char *text = VRAT_TEXT_CHEATU_TROK();\n"
            "    for (; *text != '\\0'; ++text)\n"
-           "        putchar((unsigned char)*text ^ " + std::to_string(C) + ");\n"
+           "        putchar((unsigned char)*text ^ " +
+           std::to_string(C) +
+           ");\n"
            "    return 0;\n"
            "}\n";
 }
@@ -62,7 +64,8 @@ TEST(Cheatgen, WritesTheTextAsScrambledEscapesTwentyToALine)
     const std::string a = "\\x2F";
     const Pripad pripady[] = {
         {"empty", "", hlava + konec},
-        {"plain, hex digits in upper case", "Ahoj\xA0", hlava + "\\x0F\\x26\\x21\\x24\\xEE" + konec},
+        {"plain, hex digits in upper case", "Ahoj\xA0",
+         hlava + "\\x0F\\x26\\x21\\x24\\xEE" + konec},
         {"byte equal to C", "xNy", hlava + "\\x36\\x00\\x37" + konec},
         {"CR LF 0x1A are text", "\r\n\x1A", hlava + "\\x43\\x44\\x54" + konec},
         {"zero, 128 and 255", std::string("\0\x80\xFF", 3), hlava + "\\x4E\\xCE\\xB1" + konec},
@@ -135,9 +138,17 @@ TEST(Cheatgen, ReportsFilesThatCannotBeOpenedOrWritten)
     };
     const Pripad pripady[] = {
         {"missing text", false, {}, false, "Nelze otevrit soubor ZDROJ.CH!", false},
-        {"text is a directory", false, {"zdroj.ch"}, false, "Nelze otevrit soubor ZDROJ.CH!",
+        {"text is a directory",
+         false,
+         {"zdroj.ch"},
+         false,
+         "Nelze otevrit soubor ZDROJ.CH!",
          false},
-        {"output cannot be created", true, {"cheat.fu"}, false, "Nelze otevrit soubor CHEAT.FU!",
+        {"output cannot be created",
+         true,
+         {"cheat.fu"},
+         false,
+         "Nelze otevrit soubor CHEAT.FU!",
          false},
         {"output cannot be written", true, {}, true, "Nelze zapsat soubor CHEAT.FU!", false},
     };
@@ -162,7 +173,8 @@ TEST(Cheatgen, ReportsFilesThatCannotBeOpenedOrWritten)
 
 TEST(Cheatgen, CoreEscapesEveryByteOnce)
 {
-    EXPECT_EQ(sestav_funkci("a"), "char *VRAT_TEXT_CHEATU_TROK(void) {\n  return(\"\\x2F\");\n }\n");
+    EXPECT_EQ(sestav_funkci("a"),
+              "char *VRAT_TEXT_CHEATU_TROK(void) {\n  return(\"\\x2F\");\n }\n");
     EXPECT_EQ(sestav_funkci(std::string(1, static_cast<char>(C))),
               "char *VRAT_TEXT_CHEATU_TROK(void) {\n  return(\"\\x00\");\n }\n");
 }

@@ -122,8 +122,12 @@ TEST(Fontgen, StopsWhenAFileCannotBeOpenedOrWritten)
     const Pripad pripady[] = {
         {"missing table", false, {}, false, "Nelze otevrit soubor TISK.DAT!", 1},
         {"table is a directory", false, {"TISK.DAT"}, false, "Nelze otevrit soubor TISK.DAT!", 1},
-        {"output cannot be created", true, {"AUTICKA.FN"}, false,
-         "Nelze otevrit soubor AUTICKA.FN!", 1},
+        {"output cannot be created",
+         true,
+         {"AUTICKA.FN"},
+         false,
+         "Nelze otevrit soubor AUTICKA.FN!",
+         1},
         {"output cannot be written", true, {}, true, "", 255},
     };
     for (const auto& p : pripady) {

@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             !precti_gramatiku(soubor, gramatika, chyba) || gramatika.klic != hodnoty.klic ||
             gramatika.pocet_vyplne != hodnoty.pocet_vyplne)
             std::abort();
-    } else if (!konzole.text().empty() || !precti_nedokoncenou_gramatiku(soubor, gramatika, chyba)) {
+    } else if (!konzole.text().empty() ||
+               !precti_nedokoncenou_gramatiku(soubor, gramatika, chyba)) {
         std::abort();
     }
     if (gramatika.zaznamy != ocekavane_zaznamy(data, size))

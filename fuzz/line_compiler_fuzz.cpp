@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (std::strlen(stav->zaznam.data()) != zaznam)
         std::abort();
     if (druh == DruhRadku::podminka) {
-        if (zaznam == 0 || stav->zaznam[zaznam - 1] != ')' || zaznam > delka + 1 || stav->hloubka != 0)
+        if (zaznam == 0 || stav->zaznam[zaznam - 1] != ')' || zaznam > delka + 1 ||
+            stav->hloubka != 0)
             std::abort();
     } else if (zaznam > delka) {
         std::abort();

@@ -32,9 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     } catch (const Chyba& chyba) {
         const std::string vystup = konzole.text();
-        const bool identifikator = chyba.status == status_neplatny_identifikator &&
-                                   chyba.zprava == "*** Neplatny identifikator! (ze by jeste stary e-mail?)\n" &&
-                                   vystup.empty();
+        const bool identifikator =
+            chyba.status == status_neplatny_identifikator &&
+            chyba.zprava == "*** Neplatny identifikator! (ze by jeste stary e-mail?)\n" &&
+            vystup.empty();
         const bool poskozeny = chyba.status == status_poskozeny_soubor &&
                                chyba.zprava == "*** Poskozeny soubor DRMOL.XTR!\n" &&
                                vystup == "Identifikator OK\r\n";

@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto soubor = sestav_zpravu(zprava);
     if (!soubor)
         std::abort();
-    std::FILE* vstup = otevri_vstup(reinterpret_cast<const uint8_t*>(soubor->data()), soubor->size());
+    std::FILE* vstup =
+        otevri_vstup(reinterpret_cast<const uint8_t*>(soubor->data()), soubor->size());
     PametovyVystup konzole;
     precti_zpravu(vstup, konzole.stream);
     std::fclose(vstup);
@@ -74,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (nastaveni.empty() ? std::string("Soubor s nastavenim nebyl zapsan.\r\n")
                            : "Soubor s nastavenim:\r\n" + s_crlf(nastaveni));
     const std::string zacatek = "Identifikator OK\r\nKontrolni soucet OK\r\n";
-    if (vystup.compare(0, zacatek.size(), zacatek) != 0 ||
-        vystup.size() < konec.size() || vystup.compare(vystup.size() - konec.size(), konec.size(), konec) != 0)
+    if (vystup.compare(0, zacatek.size(), zacatek) != 0 || vystup.size() < konec.size() ||
+        vystup.compare(vystup.size() - konec.size(), konec.size(), konec) != 0)
         std::abort();
     return 0;
 }

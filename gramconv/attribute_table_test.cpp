@@ -44,8 +44,8 @@ TEST(AttributeTable, GivesEachNameItsCode)
 
 TEST(AttributeTable, RefusesWhatIsNotAWholeNameOfTheTable)
 {
-    for (const char* jmeno : {"", "8p", "1P", "JC", "K", "1pp", "1", "p", " 1p", "1p ", "mc-",
-                              "T10", "\xEC", "zz"})
+    for (const char* jmeno :
+         {"", "8p", "1P", "JC", "K", "1pp", "1", "p", " 1p", "1p ", "mc-", "T10", "\xEC", "zz"})
         EXPECT_EQ(kod_atributu(jmeno), '\0') << '"' << jmeno << '"';
 }
 

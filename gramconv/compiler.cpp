@@ -29,8 +29,7 @@ void preved_blok_podminky(StavPrekladu& stav, Zdroj& zdroj, std::FILE* vystup)
 {
     // A 16-bit block count would wrap and the header would lie.
     if (stav.pocet_bloku == max_pocet_bloku)
-        ohlas_chybu("Prilis mnoho bloku! Radek: %lu",
-                    static_cast<unsigned long>(stav.cislo_radku));
+        ohlas_chybu("Prilis mnoho bloku! Radek: %lu", static_cast<unsigned long>(stav.cislo_radku));
     ++stav.pocet_bloku;
     stav.hloubka = 0;
     stav.pouzita_id = {};
@@ -54,8 +53,7 @@ void preloz_radky(StavPrekladu& stav, Zdroj& zdroj, std::FILE* vystup)
         case 0:
         case 10:
             if (stav.radek[0] != '\0')
-                ohlas_chybu("Neprazdny radek %lu!",
-                            static_cast<unsigned long>(stav.cislo_radku));
+                ohlas_chybu("Neprazdny radek %lu!", static_cast<unsigned long>(stav.cislo_radku));
             break;
         case 11:
         case 12:

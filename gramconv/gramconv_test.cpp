@@ -62,7 +62,9 @@ std::vector<std::string> spoj(std::vector<std::vector<std::string>> bloky)
 TEST(Gramconv, CompilesAGrammarAndReportsSuccess)
 {
     const std::string zdroj = sestav_gramatiku({
-        {"S\"chata\" && (V\"pes\" || {1@>mc})", "+5", {"Ahoj {1@>mc}!", "", "{0@>1p-mc}"},
+        {"S\"chata\" && (V\"pes\" || {1@>mc})",
+         "+5",
+         {"Ahoj {1@>mc}!", "", "{0@>1p-mc}"},
          "volny radek # cokoli ~ \t"},
         {"# prazdna podminka", "-9 a dal", {"(( neni } odkaz", "", "", "", "", "", "sedma"}},
     });
@@ -85,7 +87,9 @@ TEST(Gramconv, CompilesALargeGrammarWhole)
     std::vector<std::string> ocekavane;
     for (int i = 0; i < 6000; ++i) {
         const std::string odpoved = "odpoved " + std::string(static_cast<size_t>(i % 97), 'a');
-        bloky.push_back({"{1@>mc} # " + std::to_string(i), "-3", {odpoved, "{1@>1p}"},
+        bloky.push_back({"{1@>mc} # " + std::to_string(i),
+                         "-3",
+                         {odpoved, "{1@>1p}"},
                          std::string(static_cast<size_t>(i % 31), 'v')});
         const auto blok = zaznamy_bloku("{1@>Y})", 97, {odpoved, "{1@>1}"});
         ocekavane.insert(ocekavane.end(), blok.begin(), blok.end());
@@ -152,14 +156,17 @@ TEST(Gramconv, StopsAtTheFirstErrorAndLeavesTheFileAsWritten)
         {"x", "Neplatna hodnota nalady na radku 2!", 0},
         {blok.substr(0, blok.size() - 10) + " \r\n", "Neprazdny radek 10!", 8},
         {blok.substr(0, blok.size() - 2) + "x\r\n", "Neprazdny radek 14!", 8},
-        {blok + "x\r\n+1\r\n{2@>}\r\n", "ID slova v odpovedi neni pouzito v podmince! Radek: 17", 9},
+        {blok + "x\r\n+1\r\n{2@>}\r\n", "ID slova v odpovedi neni pouzito v podmince! Radek: 17",
+         9},
         {blok + "  a\r\n", "Neznamy znak 'a' na radku 15, pozice 3!", 8},
         {"x\r\n+1\r\n{0@", "Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 3, pozice 4", 1},
         {"x\r\n+1\r\n{1@>mc}", "ID slova v odpovedi neni pouzito v podmince! Radek: 3", 1},
         {"S\"neuzavrene\r\n+1\r\n", "Neuzavrene uvozovky '\"' na radku 1!", 0},
         // An error far into the grammar: every record before it is on disk.
-        {mnoho_bloku + "x\r\n+1\r\nb\r\n{", "Za '{' musi byt cislo (ID) slova 0-9,P,S,T, "
-         "napr. \"{1@1p-mc}\" (radek 70004)!", 5000 * 8 + 2},
+        {mnoho_bloku + "x\r\n+1\r\nb\r\n{",
+         "Za '{' musi byt cislo (ID) slova 0-9,P,S,T, "
+         "napr. \"{1@1p-mc}\" (radek 70004)!",
+         5000 * 8 + 2},
         // LF-only line ends: the whole file is one line, and its LF is an
         // unknown character, written to the console as CR LF.
         {"S\"x\"\n+1\n", "Neznamy znak '\r\n' na radku 1, pozice 5!", 0},
@@ -286,7 +293,7 @@ TEST(Gramconv, CompilesTheShippedExample)
     EXPECT_EQ(g.zaznamy.size(), g.pocet_bloku * 8u);
     // Its first condition, with the words in code page 1250.
     ASSERT_FALSE(g.zaznamy.empty());
-    EXPECT_EQ(g.zaznamy[0], "Sahoj\"|S\xE8" "au\"|Sdobr\xFD den\")"s + std::string(1, 105));
+    EXPECT_EQ(g.zaznamy[0], "Sahoj\"|S\xE8\x61u\"|Sdobr\xFD den\")"s + std::string(1, 105));
     for (size_t i = 0; i < g.zaznamy.size(); i += 8) {
         const std::string& podminka = g.zaznamy[i];
         ASSERT_GE(podminka.size(), 2u);

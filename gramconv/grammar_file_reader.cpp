@@ -17,8 +17,8 @@ std::string popis(const char* format, unsigned long a, unsigned long b = 0, unsi
     return text;
 }
 
-bool kontroluj_soucty(const char* co, const KontrolniSoucet& spocteny, uint8_t soucet,
-                      uint8_t xor_, std::string& chyba)
+bool kontroluj_soucty(const char* co, const KontrolniSoucet& spocteny, uint8_t soucet, uint8_t xor_,
+                      std::string& chyba)
 {
     if (spocteny.soucet != soucet) {
         chyba.assign(co);
@@ -75,8 +75,7 @@ bool kontroluj_pevne_bajty(const uint8_t* hlavicka, size_t pozice_klice_, std::s
     return true;
 }
 
-bool precti_hlavicku(const uint8_t* bajty, size_t delka, PrectenaGramatika& g,
-                     std::string& chyba)
+bool precti_hlavicku(const uint8_t* bajty, size_t delka, PrectenaGramatika& g, std::string& chyba)
 {
     const size_t h = precti_zacatek(bajty, delka, delka_zaverecneho_souctu, g, chyba);
     if (h == 0)
@@ -109,8 +108,7 @@ bool precti_zaznamy(const uint8_t* bajty, size_t zacatek, size_t konec, Prectena
     std::string zaznam;
     size_t pozice = 0;
     for (size_t i = zacatek; i < konec; ++i) {
-        const uint8_t mezi =
-            odmichej_mezihodnotu(bajty[i], static_cast<uint8_t>(pozice), g.klic);
+        const uint8_t mezi = odmichej_mezihodnotu(bajty[i], static_cast<uint8_t>(pozice), g.klic);
         pridej_bajt(g.soucty_zaznamu, mezi);
         const uint8_t znak = puvodni_znak(mezi);
         if (znak == '\0') {

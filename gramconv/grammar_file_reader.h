@@ -21,8 +21,7 @@ struct PrectenaGramatika {
 
 // Reads the whole file `soubor`. Returns false and describes the first
 // fault found in `chyba` when the file is not a sound grammar file.
-bool precti_gramatiku(std::string_view soubor, PrectenaGramatika& gramatika,
-                      std::string& chyba);
+bool precti_gramatiku(std::string_view soubor, PrectenaGramatika& gramatika, std::string& chyba);
 
 // Reads the file a run leaves when it stops on an error: the header with
 // its key and fixed bytes not yet scrambled and the four placeholder bytes

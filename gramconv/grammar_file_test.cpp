@@ -69,8 +69,13 @@ std::string ocekavany_soubor(const NahodneHodnoty& h, uint16_t pocet_bloku,
     hlavicka += '\0';
     hlavicka += static_cast<char>(h.pocet_vyplne ^ n_konst);
     hlavicka.append(reinterpret_cast<const char*>(h.vypln), h.pocet_vyplne);
-    std::string pevne = {3, 0, 15, 0, static_cast<char>(M),
-                         static_cast<char>(pocet_bloku >> 8), static_cast<char>(pocet_bloku)};
+    std::string pevne = {3,
+                         0,
+                         15,
+                         0,
+                         static_cast<char>(M),
+                         static_cast<char>(pocet_bloku >> 8),
+                         static_cast<char>(pocet_bloku)};
     KontrolniSoucet soucty_hlavicky;
     for (char b : hlavicka + static_cast<char>(h.klic) + pevne)
         pridej_bajt(soucty_hlavicky, static_cast<uint8_t>(b));
@@ -169,8 +174,7 @@ TEST(GrammarFile, DifferentKeysGiveDifferentFilesWithEqualRecords)
 TEST(GrammarFileReader, ExplainsEachDamage)
 {
     const NahodneHodnoty h = hodnoty(2, 0x40);
-    const std::string dobry =
-        preloz(sestav_gramatiku({{"S\"pes\"", "+3", {"haf"}}}), h).soubor;
+    const std::string dobry = preloz(sestav_gramatiku({{"S\"pes\"", "+3", {"haf"}}}), h).soubor;
     const auto zaznamy = zaznamy_bloku("Spes\")", 103, {"haf"});
     ASSERT_EQ(dobry, ocekavany_soubor(h, 1, zaznamy));
     const size_t l = identifikace_ocekavana.size();

@@ -120,8 +120,8 @@ void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, const char* zaznam, size_
         if (stav.obsazeno == velikost_bloku_zapisu)
             odesli_blok(stav, vystup);
         const size_t od = pozice % pozic;
-        const size_t pocet = std::min(
-            {delka + 1 - pozice, velikost_bloku_zapisu - stav.obsazeno, pozic - od});
+        const size_t pocet =
+            std::min({delka + 1 - pozice, velikost_bloku_zapisu - stav.obsazeno, pozic - od});
         std::memcpy(stav.blok + stav.obsazeno, bajty + pozice, pocet);
         std::memcpy(stav.pozice + stav.obsazeno, rampa.data() + od, pocet);
         stav.obsazeno += pocet;
@@ -138,8 +138,7 @@ void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup) noexcept
     stav.obsazeno = 0;
 }
 
-void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku,
-                    const char* jmeno)
+void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, const char* jmeno)
 {
     odesli_blok(stav, vystup);
     const uint8_t zaver[delka_zaverecneho_souctu] = {stav.soucty.soucet, stav.soucty.xor_};

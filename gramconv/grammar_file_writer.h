@@ -43,5 +43,4 @@ void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup) noexcept;
 // closed, opened again by that name with "rb+" and closed at the end
 // (`vystup` is then nullptr); without it the same stream is patched and
 // flushed.
-void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku,
-                    const char* jmeno);
+void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, const char* jmeno);

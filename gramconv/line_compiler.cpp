@@ -58,10 +58,14 @@ int slot_id(unsigned char id)
     if (id >= '0' && id <= '9')
         return id - '0';
     switch (id) {
-    case 'P': return 11;
-    case 'R': return 12;
-    case 'S': return 13;
-    default: return -1;
+    case 'P':
+        return 11;
+    case 'R':
+        return 12;
+    case 'S':
+        return 13;
+    default:
+        return -1;
     }
 }
 
@@ -144,9 +148,8 @@ void preved_vnoreni(Preklad& p)
             preved_slovo_vnoreni(p, delka);
             continue;
         }
-        const bool platny =
-            (znak >= '1' && znak <= '9') || znak == 'C' || znak == 'E' ||
-            (znak == '?' && p.znak(1) == '>' && (p.v_podmince() || delka == 0));
+        const bool platny = (znak >= '1' && znak <= '9') || znak == 'C' || znak == 'E' ||
+                            (znak == '?' && p.znak(1) == '>' && (p.v_podmince() || delka == 0));
         if (!platny)
             ohlas_chybu("Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: %lu, pozice %u",
                         p.cislo_radku(), p.cislo_pozice());
@@ -206,8 +209,7 @@ void preved_odkaz(Preklad& p)
         if (p.v_podmince())
             p.stav.pouzita_id[static_cast<size_t>(slot)] = true;
         else if (!p.stav.pouzita_id[static_cast<size_t>(slot)])
-            ohlas_chybu("ID slova v odpovedi neni pouzito v podmince! Radek: %lu",
-                        p.cislo_radku());
+            ohlas_chybu("ID slova v odpovedi neni pouzito v podmince! Radek: %lu", p.cislo_radku());
     }
     p.kopiruj();
     if (p.znak() == 'p' || p.znak() == 'c')
@@ -263,7 +265,9 @@ void preved_podminku(Preklad& p)
         case ' ':
             ++p.pozice;
             break;
-        case 'S': case 'Z': case 'V':
+        case 'S':
+        case 'Z':
+        case 'V':
             preved_slovo(p);
             break;
         case '{':
@@ -275,15 +279,38 @@ void preved_podminku(Preklad& p)
             break;
         case ')':
             if (p.stav.hloubka == 0)
-                ohlas_chybu("Prilis pravych zavorek ')' na radku %lu, pozice %u!",
-                            p.cislo_radku(), p.cislo_pozice());
+                ohlas_chybu("Prilis pravych zavorek ')' na radku %lu, pozice %u!", p.cislo_radku(),
+                            p.cislo_pozice());
             p.kopiruj();
             --p.stav.hloubka;
             break;
-        case 'c': case 'e': case 'h': case 'o': case 'p': case 'u': case 'v': case 'x':
-        case 'y': case 'j': case 'n': case '=': case '!': case '>': case '<': case '&':
-        case '|': case '0': case '1': case '2': case '3': case '4': case '5': case '6':
-        case '7': case '8': case '9':
+        case 'c':
+        case 'e':
+        case 'h':
+        case 'o':
+        case 'p':
+        case 'u':
+        case 'v':
+        case 'x':
+        case 'y':
+        case 'j':
+        case 'n':
+        case '=':
+        case '!':
+        case '>':
+        case '<':
+        case '&':
+        case '|':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
             p.kopiruj();
             break;
         default:

@@ -16,22 +16,14 @@ struct Pravidlo {
 // The second byte of every pattern (h, i, í, ě) begins no pattern, so no
 // two matches overlap and the write position never passes the read one.
 constexpr Pravidlo pravidla[] = {
-    {{'c', 'h'}, {'*'}, 1, 2},
-    {{'d', 'i'}, {0xEF}, 1, 1},
-    {{'t', 'i'}, {0x9D}, 1, 1},
-    {{'n', 'i'}, {0xF2}, 1, 1},
-    {{'d', 0xED}, {0xEF}, 1, 1},
-    {{'t', 0xED}, {0x9D}, 1, 1},
-    {{'n', 0xED}, {0xF2}, 1, 1},
-    {{'d', 0xEC}, {0xEF, 'e'}, 2, 2},
-    {{'t', 0xEC}, {0x9D, 'e'}, 2, 2},
-    {{'n', 0xEC}, {0xF2, 'e'}, 2, 2},
-    {{'b', 0xEC}, {'B', 'e'}, 2, 2},
-    {{'f', 0xEC}, {'F', 'e'}, 2, 2},
-    {{'m', 0xEC}, {'M', 'e'}, 2, 2},
-    {{'p', 0xEC}, {'P', 'e'}, 2, 2},
-    {{'q', 0xEC}, {'Q', 'e'}, 2, 2},
-    {{'v', 0xEC}, {'V', 'e'}, 2, 2},
+    {{'c', 'h'}, {'*'}, 1, 2},        {{'d', 'i'}, {0xEF}, 1, 1},
+    {{'t', 'i'}, {0x9D}, 1, 1},       {{'n', 'i'}, {0xF2}, 1, 1},
+    {{'d', 0xED}, {0xEF}, 1, 1},      {{'t', 0xED}, {0x9D}, 1, 1},
+    {{'n', 0xED}, {0xF2}, 1, 1},      {{'d', 0xEC}, {0xEF, 'e'}, 2, 2},
+    {{'t', 0xEC}, {0x9D, 'e'}, 2, 2}, {{'n', 0xEC}, {0xF2, 'e'}, 2, 2},
+    {{'b', 0xEC}, {'B', 'e'}, 2, 2},  {{'f', 0xEC}, {'F', 'e'}, 2, 2},
+    {{'m', 0xEC}, {'M', 'e'}, 2, 2},  {{'p', 0xEC}, {'P', 'e'}, 2, 2},
+    {{'q', 0xEC}, {'Q', 'e'}, 2, 2},  {{'v', 0xEC}, {'V', 'e'}, 2, 2},
     {{'w', 0xEC}, {'W', 'e'}, 2, 2},
 };
 static_assert(sizeof pravidla / sizeof pravidla[0] == 17);

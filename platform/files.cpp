@@ -51,8 +51,8 @@ std::string spoj(const std::string& adresar, const std::string& nazev)
 // the exact name first, then the first match without regard to case in
 // name order (so the choice does not depend on the directory's order).
 template <typename Podminka>
-std::optional<std::string> najdi_v_adresari(const std::string& adresar,
-                                            const std::string& nazev, Podminka vyhovuje)
+std::optional<std::string> najdi_v_adresari(const std::string& adresar, const std::string& nazev,
+                                            Podminka vyhovuje)
 {
     if (nazev == "." || nazev == "..")
         return vyhovuje(druh_cesty(spoj(adresar, nazev))) ? std::optional(spoj(adresar, nazev))
@@ -80,8 +80,8 @@ std::optional<std::string> najdi_v_adresari(const std::string& adresar,
 }
 
 struct RozdelenaCesta {
-    std::string zacatek;               // "/" or "."
-    std::vector<std::string> casti;    // components, the file name last
+    std::string zacatek;             // "/" or "."
+    std::vector<std::string> casti;  // components, the file name last
 };
 
 RozdelenaCesta rozdel(const std::string& jmeno)

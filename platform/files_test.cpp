@@ -45,8 +45,8 @@ TEST_F(Soubory, ReadingMatchesEveryComponentWithoutRegardToCase)
     zapis_soubor("doplnky/kus.exe", "kus");
     zapis_soubor("Zdroj.Ch", "zdroj");
 
-    for (const char* jmeno : {"DOPLNKY\\KUS.EXE", "doplnky\\kus.exe", "DOPLNKY/Kus.Exe",
-                              "doplnky/kus.exe"}) {
+    for (const char* jmeno :
+         {"DOPLNKY\\KUS.EXE", "doplnky\\kus.exe", "DOPLNKY/Kus.Exe", "doplnky/kus.exe"}) {
         std::FILE* soubor = otevri_soubor(jmeno, "rb");
         ASSERT_NE(soubor, nullptr) << jmeno;
         EXPECT_EQ(precti_a_zavri(soubor), "kus") << jmeno;

@@ -9,5 +9,4 @@
 bool pis_text(std::FILE* vystup, std::string_view text);
 
 // printf-style formatting, written through pis_text.
-bool pis_format(std::FILE* vystup, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+bool pis_format(std::FILE* vystup, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,5 +1,5 @@
-#include "text_output.h"
 #include "temp_dir.h"
+#include "text_output.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,7 @@ TEST(TextOutput, FormattedOutputGoesThroughTheSamePath)
     const std::string dlouhy(1000, 'x');
     EXPECT_TRUE(pis_format(soubor, "%s\n", dlouhy.c_str()));
     std::fclose(soubor);
-    EXPECT_EQ(precti_soubor(adresar.soubor("t")),
-              "Soucet: 38\r\nXor: 196\r\n" + dlouhy + "\r\n");
+    EXPECT_EQ(precti_soubor(adresar.soubor("t")), "Soucet: 38\r\nXor: 196\r\n" + dlouhy + "\r\n");
 }
 
 TEST(TextOutput, AFailedWriteIsReported)

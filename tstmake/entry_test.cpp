@@ -1,6 +1,6 @@
 #include "entry.h"
-#include "fatal_error.h"
 #include "errors.h"
+#include "fatal_error.h"
 #include "manifest_format.h"
 #include "trailer.h"
 

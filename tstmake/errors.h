@@ -7,8 +7,8 @@
 #include <string_view>
 
 inline constexpr int status_ok = 0;
-inline constexpr int status_chyba = 1;              // the manifest or a listed file failed
-inline constexpr int status_konzole_selhala = 2;    // the dots could not be written
+inline constexpr int status_chyba = 1;            // the manifest or a listed file failed
+inline constexpr int status_konzole_selhala = 2;  // the dots could not be written
 
 inline Chyba nelze_zapsat()
 {

@@ -197,8 +197,11 @@ TEST(Tstmake, SizesAndChecksumsOfSpecialFiles)
     const Pripad pripady[] = {
         {"empty", 0, "", {m, m, m, 0, 0}},
         {"abc", 5, "abc", {m, m, static_cast<char>(3 ^ M), static_cast<char>(196), 38}},
-        {"65,536 bytes", 18, vzor,
-         {static_cast<char>(1 ^ M), m, m, static_cast<char>(udaje_vzoru.x), static_cast<char>(udaje_vzoru.s)}},
+        {"65,536 bytes",
+         18,
+         vzor,
+         {static_cast<char>(1 ^ M), m, m, static_cast<char>(udaje_vzoru.x),
+          static_cast<char>(udaje_vzoru.s)}},
     };
     for (const auto& p : pripady) {
         DocasnyAdresar adresar;
@@ -237,8 +240,8 @@ TEST(Tstmake, SizeOf16MiBOrMoreIsStoredModulo2To24)
     udaje[3]->velikost = velikost;
     EXPECT_EQ(v.manifest, ocekavany_manifest(udaje));
     const size_t zacatek = 4 + 11 + 5 + 11 + 5 + 11 + 5 + 9 + 1;
-    EXPECT_EQ(v.manifest.substr(zacatek, 3), (std::string{static_cast<char>(M), static_cast<char>(M),
-                                                           static_cast<char>(5 ^ M)}));
+    EXPECT_EQ(v.manifest.substr(zacatek, 3),
+              (std::string{static_cast<char>(M), static_cast<char>(M), static_cast<char>(5 ^ M)}));
 }
 
 TEST(Tstmake, FindsNamesInAnyLetterCase)
@@ -296,10 +299,12 @@ TEST(Tstmake, ManifestThatCannotBeWrittenIsAnError)
         std::string vystup;
     };
     const Pripad pripady[] = {
-        {"disk full", [](const DocasnyAdresar& a) { vytvor_odkaz("/dev/full", a.soubor("TESTDRM.TST")); },
+        {"disk full",
+         [](const DocasnyAdresar& a) { vytvor_odkaz("/dev/full", a.soubor("TESTDRM.TST")); },
          // The entries go into the stream's buffer; the failure shows when it is flushed.
          "..Nelze zapsat soubor TESTDRM.TST!"},
-        {"a directory of that name", [](const DocasnyAdresar& a) { vytvor_adresar(a.soubor("TESTDRM.TST")); },
+        {"a directory of that name",
+         [](const DocasnyAdresar& a) { vytvor_adresar(a.soubor("TESTDRM.TST")); },
          "Nelze zapsat soubor TESTDRM.TST!"},
     };
     for (const auto& p : pripady) {

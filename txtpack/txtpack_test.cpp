@@ -148,7 +148,7 @@ TEST(Txtpack, StopsWithAMessageWhenAFileCannotBeOpened)
 {
     struct Pripad {
         const char* popis;
-        bool s_textem;                 // "drmolx.txt" holds "Ahoj"
+        bool s_textem;                      // "drmolx.txt" holds "Ahoj"
         std::vector<std::string> adresare;  // names taken by directories
         std::string vystup;
         Stav data;      // "drmolx.drm" afterwards
@@ -156,12 +156,24 @@ TEST(Txtpack, StopsWithAMessageWhenAFileCannotBeOpened)
     };
     const Pripad pripady[] = {
         {"missing text", false, {}, "Nelze otevrit soubor DRMOLX.TXT!", Stav::chybi, Stav::chybi},
-        {"text is a directory", false, {"drmolx.txt"}, "Nelze otevrit soubor DRMOLX.TXT!",
-         Stav::chybi, Stav::chybi},
-        {"data cannot be created", true, {"drmolx.drm"}, "Nelze otevrit soubor DRMOLX.DRM!",
-         Stav::adresar, Stav::chybi},
-        {"block cannot be created", true, {"drmolx.h"}, "Nelze otevrit soubor DRMOLX.H!",
-         Stav::prazdny, Stav::adresar},
+        {"text is a directory",
+         false,
+         {"drmolx.txt"},
+         "Nelze otevrit soubor DRMOLX.TXT!",
+         Stav::chybi,
+         Stav::chybi},
+        {"data cannot be created",
+         true,
+         {"drmolx.drm"},
+         "Nelze otevrit soubor DRMOLX.DRM!",
+         Stav::adresar,
+         Stav::chybi},
+        {"block cannot be created",
+         true,
+         {"drmolx.h"},
+         "Nelze otevrit soubor DRMOLX.H!",
+         Stav::prazdny,
+         Stav::adresar},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -197,9 +209,9 @@ TEST(Txtpack, AFailedWriteOfEitherOutputEndsWithStatus255)
 {
     const std::string data = std::string("\x87\xAE\xA9\xAC\0", 5);
     struct Pripad {
-        const char* plny;     // the output that is a link to /dev/full
-        const char* druhy;    // the other output
-        std::string obsah;    // what the other output must still hold
+        const char* plny;   // the output that is a link to /dev/full
+        const char* druhy;  // the other output
+        std::string obsah;  // what the other output must still hold
     };
     const Pripad pripady[] = {
         {"drmolx.drm", "drmolx.h", fragment_pro("4")},

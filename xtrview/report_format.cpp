@@ -12,9 +12,9 @@ constexpr size_t index_mesice = 4;
 constexpr size_t index_roku = 5;  // 2 bytes
 constexpr size_t index_hodiny = 7;
 constexpr size_t index_minuty = 8;
-constexpr size_t index_nahodnych_cisel = 9;  // 4 bytes
-constexpr size_t index_serioveho_cisla = 13;  // 4 bytes
-constexpr size_t index_poctu_vet = 17;        // 2 bytes
+constexpr size_t index_nahodnych_cisel = 9;     // 4 bytes
+constexpr size_t index_serioveho_cisla = 13;    // 4 bytes
+constexpr size_t index_poctu_vet = 17;          // 2 bytes
 constexpr size_t index_poctu_vet_cloveka = 19;  // 2 bytes
 static_assert(index_poctu_vet_cloveka + 2 == delka_info);
 }  // namespace

@@ -90,6 +90,6 @@ inline uint8_t zamichej_text(uint8_t bajt, uint32_t pozice, uint8_t klic)
 
 inline uint8_t odmichej_text(uint8_t ulozeny, uint32_t pozice, uint8_t klic)
 {
-    return static_cast<uint8_t>(static_cast<uint8_t>(ulozeny - klic) ^ static_cast<uint8_t>(pozice) ^
-                                klic);
+    return static_cast<uint8_t>(static_cast<uint8_t>(ulozeny - klic) ^
+                                static_cast<uint8_t>(pozice) ^ klic);
 }

@@ -37,7 +37,7 @@ TEST(ReportFormat, InfoBlockHoldsNumbersHighByteFirst)
 {
     const Info info = priklad_zpravy().info;
     // Year 1999 is 0x07 0xCF, serial 258 is 0x00 0x00 0x01 0x02, 300 is 0x01 0x2C.
-    const InfoBlok ocekavany = {1, 5, 0, 5, 3, 0x07, 0xCF, 14, 7, 12, 200,
+    const InfoBlok ocekavany = {1, 5,   0,    5,    3,    0x07, 0xCF, 14,   7, 12, 200,
                                 0, 255, 0x00, 0x00, 0x01, 0x02, 0x01, 0x2C, 0, 151};
     EXPECT_EQ(sestav_info(info), ocekavany);
 

@@ -57,7 +57,8 @@ void zkontroluj_identifikator(std::FILE* vstup)
 {
     char pole[delka_pole_identifikatoru];
     size_t precteno = std::fread(pole, 1, sizeof pole, vstup);
-    if (precteno < sizeof identifikator || std::memcmp(pole, identifikator, sizeof identifikator) != 0)
+    if (precteno < sizeof identifikator ||
+        std::memcmp(pole, identifikator, sizeof identifikator) != 0)
         throw Chyba{"*** Neplatny identifikator! (ze by jeste stary e-mail?)\n",
                     status_neplatny_identifikator};
 }
@@ -87,7 +88,8 @@ void nacti_obsah(std::FILE* vstup, long delka, Obsah& obsah)
     for (;; ++delka_vety) {
         if (delka_vety == mez_vety)
             throw poskozeny_soubor();
-        uint8_t bajt = odmichej_text(nacti_bajt(vstup), static_cast<uint32_t>(delka_vety), obsah.klic);
+        uint8_t bajt =
+            odmichej_text(nacti_bajt(vstup), static_cast<uint32_t>(delka_vety), obsah.klic);
         pridej_bajt(soucty, bajt);
         obsah.veta[delka_vety] = static_cast<char>(bajt);
         if (bajt == 0)
@@ -100,7 +102,8 @@ void nacti_obsah(std::FILE* vstup, long delka, Obsah& obsah)
     nacti_bajty(vstup, obsah.nastaveni, delka_nastaveni);
     obsah.nastaveni[delka_nastaveni] = '\0';
     for (uint32_t pozice = 0; pozice < delka_nastaveni; ++pozice) {
-        uint8_t bajt = odmichej_text(static_cast<uint8_t>(obsah.nastaveni[pozice]), pozice, obsah.klic);
+        uint8_t bajt =
+            odmichej_text(static_cast<uint8_t>(obsah.nastaveni[pozice]), pozice, obsah.klic);
         pridej_bajt(soucty, bajt);
         obsah.nastaveni[pozice] = static_cast<char>(bajt);
     }
@@ -111,15 +114,17 @@ void nacti_obsah(std::FILE* vstup, long delka, Obsah& obsah)
 void vypis_obsah(std::FILE* konzole, const Obsah& obsah)
 {
     const Info& info = obsah.info;
-    pis_text(konzole, obsah.soucet_sedi ? "Kontrolni soucet OK\n" : "*** Neplatny kontrolni soucet!\n");
+    pis_text(konzole,
+             obsah.soucet_sedi ? "Kontrolni soucet OK\n" : "*** Neplatny kontrolni soucet!\n");
     pis_format(konzole, "Verze: %d.%d", info.verze_hlavni, info.verze_vedlejsi);
     pis_text(konzole, info.cheat != 0 ? " - POUZIT CHEAT!\n" : " - cheat nepouzit\n");
     pis_format(konzole, "Datum: %d.%d.", info.den, info.mesic);
     pis_format(konzole, "%u  ", static_cast<unsigned>(info.rok));
     pis_format(konzole, "%d:%02d\n", info.hodina, info.minuta);
-    pis_format(konzole, "Nahodna cisla: %d,%d,%d,%d\n", info.nahodna_cisla[0], info.nahodna_cisla[1],
-               info.nahodna_cisla[2], info.nahodna_cisla[3]);
-    pis_format(konzole, "Seriove cislo disku C: %lu\n", static_cast<unsigned long>(info.seriove_cislo));
+    pis_format(konzole, "Nahodna cisla: %d,%d,%d,%d\n", info.nahodna_cisla[0],
+               info.nahodna_cisla[1], info.nahodna_cisla[2], info.nahodna_cisla[3]);
+    pis_format(konzole, "Seriove cislo disku C: %lu\n",
+               static_cast<unsigned long>(info.seriove_cislo));
     pis_format(konzole, "Pocet vet celkem: %u\n", static_cast<unsigned>(info.pocet_vet));
     pis_format(konzole, "Pocet vet, ktere rekl clovek: %u\n",
                static_cast<unsigned>(info.pocet_vet_cloveka));

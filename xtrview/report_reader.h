@@ -5,10 +5,10 @@
 
 // Exit statuses of xtrview.
 inline constexpr int status_ok = 0;
-inline constexpr int status_soubor_nenalezen = 1;       // "DRMOL.XTR" cannot be opened
+inline constexpr int status_soubor_nenalezen = 1;        // "DRMOL.XTR" cannot be opened
 inline constexpr int status_neplatny_identifikator = 2;  // not a report file of ours
-inline constexpr int status_poskozeny_soubor = 3;       // too short, or a field overruns its buffer
-inline constexpr int status_konzole_selhala = 4;        // the report could not be written out
+inline constexpr int status_poskozeny_soubor = 3;  // too short, or a field overruns its buffer
+inline constexpr int status_konzole_selhala = 4;   // the report could not be written out
 
 // Checks and prints the report read from `vstup` (a seekable stream at its
 // start) on `konzole` in text mode. A wrong checksum is reported and the

@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::string neplatny_identifikator = "*** Neplatny identifikator! (ze by jeste stary e-mail?)\r\n";
+const std::string neplatny_identifikator =
+    "*** Neplatny identifikator! (ze by jeste stary e-mail?)\r\n";
 const std::string poskozeny_soubor = "Identifikator OK\r\n*** Poskozeny soubor DRMOL.XTR!\r\n";
 
 std::string soubor_zpravy(const Zprava& zprava)
@@ -39,7 +40,8 @@ std::string vystup_s_radkem(const std::string& zacatek, const std::string& radek
     std::string vystup = vystup_prikladu();
     size_t od = vystup.find(zacatek);
     EXPECT_NE(od, std::string::npos) << zacatek;
-    size_t do_ = zacatek.rfind("Soubor s nastavenim", 0) == 0 ? vystup.size() : vystup.find("\r\n", od) + 2;
+    size_t do_ =
+        zacatek.rfind("Soubor s nastavenim", 0) == 0 ? vystup.size() : vystup.find("\r\n", od) + 2;
     return vystup.replace(od, do_ - od, radek);
 }
 
@@ -53,9 +55,10 @@ TEST(Xtrview, PrintsTheReportWithCrLf)
 TEST(Xtrview, ReadsAFileBuiltByHand)
 {
     // Plain info bytes: version 1.5, 5.3., year 0x07 0xCF, 14:07, serial 0x00 0x00 0x01 0x02.
-    const InfoBlok info = {1, 5, 0, 5, 3, 0x07, 0xCF, 14, 7, 12, 200,
+    const InfoBlok info = {1, 5,   0,    5,    3,    0x07, 0xCF, 14,   7, 12, 200,
                            0, 255, 0x00, 0x00, 0x01, 0x02, 0x01, 0x2C, 0, 151};
-    std::string soubor = sestav_rucne(167, info, std::string("Ahoj, Drmole!") + '\0', "barva=7\nzvuk=ano\n");
+    std::string soubor =
+        sestav_rucne(167, info, std::string("Ahoj, Drmole!") + '\0', "barva=7\nzvuk=ano\n");
     Beh beh = spust_nad(soubor);
     EXPECT_EQ(beh.vystup, vystup_prikladu());
     EXPECT_EQ(beh.status, status_ok);
@@ -73,19 +76,25 @@ TEST(Xtrview, PrintsEachFieldAsItIs)
         {[](Zprava& z) { z.info.cheat = 255; }, "Verze", "Verze: 1.5 - POUZIT CHEAT!\r\n"},
         {[](Zprava& z) { z.info.verze_hlavni = 255, z.info.verze_vedlejsi = 10; }, "Verze",
          "Verze: 255.10 - cheat nepouzit\r\n"},
-        {[](Zprava& z) { z.info.hodina = 7, z.info.minuta = 0; }, "Datum", "Datum: 5.3.1999  7:00\r\n"},
-        {[](Zprava& z) { z.info.den = 31, z.info.mesic = 12, z.info.rok = 65535, z.info.hodina = 23,
-                         z.info.minuta = 59; },
+        {[](Zprava& z) { z.info.hodina = 7, z.info.minuta = 0; }, "Datum",
+         "Datum: 5.3.1999  7:00\r\n"},
+        {[](Zprava& z) {
+             z.info.den = 31, z.info.mesic = 12, z.info.rok = 65535, z.info.hodina = 23,
+             z.info.minuta = 59;
+         },
          "Datum", "Datum: 31.12.65535  23:59\r\n"},
         {[](Zprava& z) { z.info.den = 0, z.info.mesic = 200, z.info.rok = 0, z.info.minuta = 255; },
          "Datum", "Datum: 0.200.0  14:255\r\n"},
-        {[](Zprava& z) { z.info.nahodna_cisla = {255, 1, 128, 7}; }, "Nahodna",
-         "Nahodna cisla: 255,1,128,7\r\n"},
+        {[](Zprava& z) {
+             z.info.nahodna_cisla = {255, 1, 128, 7};
+         },
+         "Nahodna", "Nahodna cisla: 255,1,128,7\r\n"},
         {[](Zprava& z) { z.info.seriove_cislo = 0xFFFFFFFF; }, "Seriove",
          "Seriove cislo disku C: 4294967295\r\n"},
         {[](Zprava& z) { z.info.seriove_cislo = 0x01020304; }, "Seriove",
          "Seriove cislo disku C: 16909060\r\n"},
-        {[](Zprava& z) { z.info.pocet_vet = 65535; }, "Pocet vet celkem", "Pocet vet celkem: 65535\r\n"},
+        {[](Zprava& z) { z.info.pocet_vet = 65535; }, "Pocet vet celkem",
+         "Pocet vet celkem: 65535\r\n"},
         {[](Zprava& z) { z.info.pocet_vet_cloveka = 256; }, "Pocet vet,",
          "Pocet vet, ktere rekl clovek: 256\r\n"},
         {[](Zprava& z) { z.klic = 0; }, "Dekodovaci", "Dekodovaci klic: 0\r\n"},
@@ -96,7 +105,8 @@ TEST(Xtrview, PrintsEachFieldAsItIs)
         // Bytes of code page 1250 pass unchanged; "%" is no format.
         {[](Zprava& z) { z.posledni_veta = "Kolik je 5%d? \xE8\x9A\xFD"; }, "Posledni",
          "Posledni veta: Kolik je 5%d? \xE8\x9A\xFD\r\n"},
-        {[](Zprava& z) { z.nastaveni = ""; }, "Soubor s nastavenim", "Soubor s nastavenim nebyl zapsan.\r\n"},
+        {[](Zprava& z) { z.nastaveni = ""; }, "Soubor s nastavenim",
+         "Soubor s nastavenim nebyl zapsan.\r\n"},
         {[](Zprava& z) { z.nastaveni.assign("\0barva=7\n", 9); }, "Soubor s nastavenim",
          "Soubor s nastavenim nebyl zapsan.\r\n"},
         {[](Zprava& z) { z.nastaveni = "sirka=%d\njmeno=%s%n\n"; }, "Soubor s nastavenim",
@@ -125,11 +135,12 @@ TEST(Xtrview, SmallestFileReportsNothingWritten)
     std::string soubor = soubor_zpravy(zprava);
     ASSERT_EQ(soubor.size(), 225u);
     Beh beh = spust_nad(soubor);
-    EXPECT_EQ(beh.vystup,
-              "Identifikator OK\r\nKontrolni soucet OK\r\nVerze: 0.0 - cheat nepouzit\r\n"
-              "Datum: 0.0.0  0:00\r\nNahodna cisla: 0,0,0,0\r\nSeriove cislo disku C: 0\r\n"
-              "Pocet vet celkem: 0\r\nPocet vet, ktere rekl clovek: 0\r\nDekodovaci klic: 42\r\n\r\n"
-              "Posledni veta: \r\n\r\nSoubor s nastavenim nebyl zapsan.\r\n");
+    EXPECT_EQ(
+        beh.vystup,
+        "Identifikator OK\r\nKontrolni soucet OK\r\nVerze: 0.0 - cheat nepouzit\r\n"
+        "Datum: 0.0.0  0:00\r\nNahodna cisla: 0,0,0,0\r\nSeriove cislo disku C: 0\r\n"
+        "Pocet vet celkem: 0\r\nPocet vet, ktere rekl clovek: 0\r\nDekodovaci klic: 42\r\n\r\n"
+        "Posledni veta: \r\n\r\nSoubor s nastavenim nebyl zapsan.\r\n");
     EXPECT_EQ(beh.status, status_ok);
 }
 
@@ -148,7 +159,8 @@ TEST(Xtrview, WrongChecksumWarnsAndPrintsTheFullReport)
     };
     const Pripad pripady[] = {
         {[](Zprava&) {}, "Kontrolni", varovani},
-        {[](Zprava& z) { z.info.nahodna_cisla[0] = 13; }, "Nahodna", "Nahodna cisla: 13,200,0,255\r\n"},
+        {[](Zprava& z) { z.info.nahodna_cisla[0] = 13; }, "Nahodna",
+         "Nahodna cisla: 13,200,0,255\r\n"},
         {[](Zprava& z) { z.posledni_veta = "Ahoj, Drmole?"; }, "Posledni",
          "Posledni veta: Ahoj, Drmole?\r\n"},
         {[](Zprava& z) { z.nastaveni = "barva=8\nzvuk=ano\n"; }, "Soubor s nastavenim",
@@ -265,7 +277,8 @@ TEST(Xtrview, MalformedFileIsReportedAsDamaged)
     }
     // The limits themselves are fine.
     EXPECT_EQ(spust_nad(s_nejdelsim).status, status_ok);
-    EXPECT_EQ(spust_nad(sestav_rucne(167, info, std::string(79, 'v') + '\0', "")).status, status_ok);
+    EXPECT_EQ(spust_nad(sestav_rucne(167, info, std::string(79, 'v') + '\0', "")).status,
+              status_ok);
 }
 
 TEST(Xtrview, FailsWhenTheConsoleCannotBeWritten)

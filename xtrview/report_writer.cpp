@@ -41,7 +41,8 @@ std::optional<std::string> sestav_zpravu(const Zprava& zprava)
     }
 
     // The terminator is scrambled like every other byte of the sentence.
-    pridej_text(soubor, std::string_view(zprava.posledni_veta.c_str(), zprava.posledni_veta.size() + 1),
+    pridej_text(soubor,
+                std::string_view(zprava.posledni_veta.c_str(), zprava.posledni_veta.size() + 1),
                 zprava.klic, soucty);
     pridej_text(soubor, zprava.nastaveni, zprava.klic, soucty);
     soubor += static_cast<char>(soucty.xor_);
