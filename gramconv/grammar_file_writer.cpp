@@ -19,7 +19,7 @@ void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
 // The places of the bytes of a record within it, modulo 256, as the
 // scramble takes them: enough for the longest record in one piece, and a
 // whole number of rounds, so a longer one goes on from the start.
-constexpr size_t pozic = 40 * 256;
+constexpr size_t pozic = size_t{40} * 256;
 constexpr std::array<uint8_t, pozic> sestav_rampu()
 {
     std::array<uint8_t, pozic> rampa = {};
