@@ -48,7 +48,7 @@ TEST(LineReader, SplitsAtCrAndDropsTheByteAfterIt)
     struct Pripad {
         std::string obsah;
         V radky;
-        std::string posledni;
+        std::string posledni{};
     };
     const Pripad pripady[] = {
         {"", {}},
