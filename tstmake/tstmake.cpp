@@ -24,7 +24,7 @@ Soubor otevri_manifest(const char* rezim)
 // Closing flushes the last buffered bytes, so its failure is a failed write.
 void zavri_manifest(Soubor& manifest)
 {
-    if (std::fclose(manifest.release()) != 0)
+    if (!zavri_soubor(manifest))
         throw nelze_zapsat();
 }
 
