@@ -11,7 +11,8 @@
 #include "grammar_file_reader.h"
 #include "line_compiler.h"
 #include "line_reader.h"
-#include "memory_streams.h"
+#include "memory_output.h"
+#include "memory_stream.h"
 
 #include <cstdlib>
 #include <memory>
@@ -26,7 +27,8 @@ std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
 {
     std::vector<std::string> zaznamy;
     auto zdroj = std::make_unique<Zdroj>();
-    zdroj->vstup = otevri_vstup(data, size);
+    Soubor vstup = otevri_v_pameti(data, size);
+    zdroj->vstup = vstup.get();
     auto stav = std::make_unique<StavPrekladu>();
     stav->cislo_radku = 1;
     unsigned long bloku = 0;
@@ -59,7 +61,6 @@ std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
         }
     } catch (const Chyba&) {
     }
-    std::fclose(zdroj->vstup);
     return zaznamy;
 }
 
@@ -89,18 +90,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < hodnoty.pocet_vyplne; ++i)
         hodnoty.vypln[i] = static_cast<uint8_t>(soucet + i);
 
-    std::FILE* vstup = otevri_vstup(data, size);
+    Soubor vstup = otevri_v_pameti(data, size);
     std::FILE* vystup = std::tmpfile();
     PametovyVystup konzole;
     bool preveden = false;
     try {
-        preloz_gramatiku(vstup, vystup, konzole.stream, hodnoty, nullptr);
+        preloz_gramatiku(vstup.get(), vystup, konzole.stream, hodnoty, nullptr);
         preveden = true;
     } catch (const Chyba& chyba) {
         if (!je_zprava_prekladace(chyba.zprava) || chyba.zprava.rfind("\rNemuzu", 0) == 0)
             std::abort();
     }
-    std::fclose(vstup);
     const std::string soubor = cely_obsah(vystup);
     std::fclose(vystup);
 

@@ -3,7 +3,8 @@
 // kit's messages after exactly the console text that precedes it.
 
 #include "fatal_error.h"
-#include "memory_streams.h"
+#include "memory_output.h"
+#include "memory_stream.h"
 #include "report_reader.h"
 
 #include <cstdlib>
@@ -20,12 +21,12 @@ bool zacina(const std::string& text, const std::string& zacatek)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::FILE* vstup = otevri_vstup(data, size);
+    Soubor vstup = otevri_v_pameti(data, size);
     if (vstup == nullptr)
         std::abort();
     PametovyVystup konzole;
     try {
-        precti_zpravu(vstup, konzole.stream);
+        precti_zpravu(vstup.get(), konzole.stream);
         const std::string vystup = konzole.text();
         if (!zacina(vystup, "Identifikator OK\r\nKontrolni soucet OK\r\nVerze: ") &&
             !zacina(vystup, "Identifikator OK\r\n*** Neplatny kontrolni soucet!\r\nVerze: "))
@@ -42,6 +43,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!identifikator && !poskozeny)
             std::abort();
     }
-    std::fclose(vstup);
     return 0;
 }

@@ -2,7 +2,8 @@
 // read back by the reader: the checksum always matches, and the values,
 // the last sentence and the settings text come back as they went in.
 
-#include "memory_streams.h"
+#include "memory_output.h"
+#include "memory_stream.h"
 #include "report_reader.h"
 #include "report_writer.h"
 
@@ -62,11 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto soubor = sestav_zpravu(zprava);
     if (!soubor)
         std::abort();
-    std::FILE* vstup =
-        otevri_vstup(reinterpret_cast<const uint8_t*>(soubor->data()), soubor->size());
+    Soubor vstup = otevri_v_pameti(*soubor);
     PametovyVystup konzole;
-    precti_zpravu(vstup, konzole.stream);
-    std::fclose(vstup);
+    precti_zpravu(vstup.get(), konzole.stream);
 
     const std::string vystup = konzole.text();
     const std::string nastaveni = zprava.nastaveni.substr(0, zprava.nastaveni.find('\0'));

@@ -3,9 +3,9 @@
 
 #include "compiler.h"
 #include "grammar_file_reader.h"
+#include "memory_stream.h"
 #include "scramble_constant.h"
 #include "test_grammar.h"
-#include "test_streams.h"
 
 #include "checksum.h"
 #include "fatal_error.h"
@@ -38,10 +38,10 @@ std::string precti_proud(std::FILE* proud)
 
 Vysledek preloz(const std::string& zdroj, const NahodneHodnoty& hodnoty)
 {
-    Proud vstup = otevri_v_pameti(zdroj);
-    Proud konzole(std::tmpfile());
+    Soubor vstup = otevri_v_pameti(zdroj);
+    Soubor konzole(std::tmpfile());
     std::FILE* vystup = std::tmpfile();
-    Proud vlastnik(vystup);
+    Soubor vlastnik(vystup);
     preloz_gramatiku(vstup.get(), vystup, konzole.get(), hodnoty, nullptr);
     return {precti_proud(vystup), precti_proud(konzole.get())};
 }

@@ -1,7 +1,7 @@
 #include "line_reader.h"
 
 #include "fatal_error.h"
-#include "test_streams.h"
+#include "memory_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ std::string opakuj(const std::string& kus, size_t krat)
 
 Cteni precti_vse(const std::string& obsah)
 {
-    Proud vstup = otevri_v_pameti(obsah);
+    Soubor vstup = otevri_v_pameti(obsah);
     auto zdroj = std::make_unique<Zdroj>();
     zdroj->vstup = vstup.get();
     const char* radek = nullptr;
@@ -166,7 +166,7 @@ TEST(LineReader, DeliversTheLinesBeforeAFailedReadAndThenReportsIt)
         VadnyZdroj vadny{vypln + "abcdef\r\nghi\r\n", selhani};
         cookie_io_functions_t funkce{};
         funkce.read = cti_vadny;
-        Proud vstup(fopencookie(&vadny, "rb", funkce));
+        Soubor vstup(fopencookie(&vadny, "rb", funkce));
         ASSERT_NE(vstup, nullptr);
         auto zdroj = std::make_unique<Zdroj>();
         zdroj->vstup = vstup.get();
@@ -188,7 +188,7 @@ TEST(LineReader, ReportsAFailedReadInsteadOfAnEnd)
     // A stream open only for writing fails every read.
     std::FILE* jen_zapis = std::fopen("/dev/null", "wb");
     ASSERT_NE(jen_zapis, nullptr);
-    Proud vlastnik(jen_zapis);
+    Soubor vlastnik(jen_zapis);
     auto zdroj = std::make_unique<Zdroj>();
     zdroj->vstup = jen_zapis;
     const char* radek = nullptr;

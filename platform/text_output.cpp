@@ -1,8 +1,5 @@
 #include "text_output.h"
 
-#include <cstdarg>
-#include <string>
-
 bool pis_text(std::FILE* vystup, std::string_view text)
 {
     bool v_poradku = true;
@@ -20,22 +17,27 @@ bool pis_text(std::FILE* vystup, std::string_view text)
     return v_poradku;
 }
 
-bool pis_format(std::FILE* vystup, const char* format, ...)
+bool formatuj(std::string& text, const char* format, std::va_list argumenty)
 {
-    char kratky[256];
-    std::va_list argumenty;
-    va_start(argumenty, format);
-    int delka = std::vsnprintf(kratky, sizeof kratky, format, argumenty);
-    va_end(argumenty);
+    std::va_list kopie;
+    va_copy(kopie, argumenty);
+    const int delka = std::vsnprintf(nullptr, 0, format, kopie);
+    va_end(kopie);
+    text.clear();
     if (delka < 0)
         return false;
-    if (static_cast<size_t>(delka) < sizeof kratky)
-        return pis_text(vystup, std::string_view(kratky, static_cast<size_t>(delka)));
+    text.resize(static_cast<size_t>(delka) + 1);
+    std::vsnprintf(text.data(), text.size(), format, argumenty);
+    text.pop_back();
+    return true;
+}
 
-    std::string dlouhy(static_cast<size_t>(delka) + 1, '\0');
+bool pis_format(std::FILE* vystup, const char* format, ...)
+{
+    std::va_list argumenty;
     va_start(argumenty, format);
-    std::vsnprintf(dlouhy.data(), dlouhy.size(), format, argumenty);
+    std::string text;
+    const bool naformatovano = formatuj(text, format, argumenty);
     va_end(argumenty);
-    dlouhy.pop_back();
-    return pis_text(vystup, dlouhy);
+    return naformatovano && pis_text(vystup, text);
 }

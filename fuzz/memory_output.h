@@ -1,22 +1,12 @@
 #pragma once
-// Real FILE* streams over memory for the fuzz targets: an input that reads
-// exactly the given bytes, and an output that collects what is written.
+// A real FILE* stream that collects in memory what is written to it, so
+// the fuzz targets can check the console output of the code they call.
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-// A read-only stream over `size` bytes. glibc refuses a zero-size buffer,
-// so an empty input is a stream over an empty temporary file.
-inline std::FILE* otevri_vstup(const uint8_t* data, size_t size)
-{
-    if (size == 0)
-        return std::tmpfile();
-    return fmemopen(const_cast<uint8_t*>(data), size, "rb");
-}
-
-// A stream that collects its output in memory; read it with precti_vystup.
+// A stream that collects its output in memory; text() gives what it holds.
 struct PametovyVystup {
     char* buffer = nullptr;
     size_t size = 0;
