@@ -89,14 +89,13 @@ void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
     auto stav = std::make_unique<StavPrekladu>();
     auto zdroj = std::make_unique<Zdroj>();
     zdroj->vstup = vstup;
-    zapis_hlavicku(stav->zapis, vystup, hodnoty);
-
     try {
+        zapis_hlavicku(stav->zapis, vystup, hodnoty);
         preloz_radky(*stav, *zdroj, vystup);
+        dokonci_soubor(stav->zapis, vystup, stav->pocet_bloku, jmeno_vystupu);
     } catch (...) {
         odesli_po_chybe(stav->zapis, vystup);
         throw;
     }
-    dokonci_soubor(stav->zapis, vystup, stav->pocet_bloku, jmeno_vystupu);
     pis_text(konzole, "Soubor uspesne preveden.\n");
 }

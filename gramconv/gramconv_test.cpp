@@ -31,10 +31,13 @@ struct Preklad {
     bool existuje = false;
 };
 
-Preklad spust(const std::string& zdroj)
+// With `stary_soubor`, DRMOLEK.DGB holds it before the run.
+Preklad spust(const std::string& zdroj, const std::string* stary_soubor = nullptr)
 {
     DocasnyAdresar adresar;
     zapis_soubor(adresar.soubor("gramatik.dgz"), zdroj);
+    if (stary_soubor != nullptr)
+        zapis_soubor(adresar.soubor("DRMOLEK.DGB"), *stary_soubor);
     Preklad p;
     p.beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta());
     p.existuje = existuje(adresar.soubor("DRMOLEK.DGB"));
@@ -182,6 +185,29 @@ TEST(Gramconv, StopsAtTheFirstErrorAndLeavesTheFileAsWritten)
     }
 }
 
+TEST(Gramconv, LeavesNothingOfAnOlderLongerFile)
+{
+    // The old file is written over in place and must end where the new
+    // bytes do, after success and after an error alike.
+    const std::string stary(200000, '\xFF');
+    const std::string blok = sestav_blok({"{1@>mc}", "+1", {"a"}});
+
+    Preklad p = spust(blok + blok, &stary);
+    EXPECT_EQ(p.beh.vystup, uspech);
+    EXPECT_EQ(precti(p.soubor).pocet_bloku, 2);
+
+    p = spust(blok + "x\r\n5\r\n", &stary);
+    EXPECT_EQ(p.beh.vystup, uvod + "Neplatna hodnota nalady na radku 16!");
+    PrectenaGramatika g;
+    std::string chyba;
+    EXPECT_TRUE(precti_nedokoncenou_gramatiku(p.soubor, g, chyba)) << chyba;
+    EXPECT_EQ(g.zaznamy.size(), 8u);
+
+    p = spust("", &stary);
+    EXPECT_EQ(p.beh.vystup, uspech);
+    EXPECT_EQ(precti(p.soubor).pocet_bloku, 0);
+}
+
 TEST(Gramconv, TakesLinesOfUpTo10001Characters)
 {
     const std::string nejdelsi(10001, 'y');
@@ -269,8 +295,8 @@ TEST(Gramconv, ReportsFilesItCannotOpenOrWrite)
 
 TEST(Gramconv, ReportsAFullDiskInsteadOfSuccess)
 {
-    // A small file fails only at the close; a large one already while the
-    // records are written.
+    // The header fails as it is flushed, a large grammar's records also as
+    // they are written; none of it passes for success.
     std::string velky;
     for (int i = 0; i < 2000; ++i)
         velky += sestav_blok({"{1@>mc}", "+1", {std::string(20, 'a')}});

@@ -110,6 +110,10 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
     stav.soucty = {};
     std::memset(hlavicka + stav.delka_hlavicky, 0, delka_dodatku_hlavicky);
     zapis_bajty(vystup, hlavicka, stav.delka_hlavicky + delka_dodatku_hlavicky);
+    // With the stream's buffer empty, each block of records goes to the
+    // file in a single write.
+    if (std::fflush(vystup) != 0)
+        ohlas_chybu("%s", zprava_nelze_zapsat);
 }
 
 void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, const char* zaznam, size_t delka)
@@ -131,11 +135,14 @@ void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, const char* zaznam, size_
 
 void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup) noexcept
 {
-    if (vystup != nullptr && stav.obsazeno > 0) {
+    if (vystup == nullptr)
+        return;
+    if (stav.obsazeno > 0) {
         zamichej_blok(stav);
         std::fwrite(stav.blok, 1, stav.obsazeno, vystup);
     }
     stav.obsazeno = 0;
+    zkrat_soubor(vystup);
 }
 
 void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, const char* jmeno)
@@ -143,10 +150,10 @@ void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, 
     odesli_blok(stav, vystup);
     const uint8_t zaver[delka_zaverecneho_souctu] = {stav.soucty.soucet, stav.soucty.xor_};
     zapis_bajty(vystup, zaver, sizeof zaver);
+    if (!zkrat_soubor(vystup))
+        ohlas_chybu("%s", zprava_nelze_zapsat);
 
     if (jmeno == nullptr) {
-        if (std::fflush(vystup) != 0)
-            ohlas_chybu("%s", zprava_nelze_zapsat);
         oprav_hlavicku(stav, vystup, pocet_bloku);
         if (std::fflush(vystup) != 0)
             ohlas_chybu("%s", zprava_nelze_zapsat);

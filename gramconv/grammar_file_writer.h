@@ -26,7 +26,9 @@ struct StavZapisu {
     size_t obsazeno = 0;
 };
 
-// Writes the first H + 4 bytes of the file, the last four zero.
+// Writes the first H + 4 bytes of the file, the last four zero. An
+// existing file is written over from its start; dokonci_soubor and
+// odesli_po_chybe cut it off where the new bytes end.
 void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& hodnoty);
 
 // Appends the `delka` bytes of `zaznam` and its NUL at zaznam[delka].
@@ -34,8 +36,9 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
 // dokonci_soubor or odesli_po_chybe.
 void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, const char* zaznam, size_t delka);
 
-// After an error: writes the records still waiting, so that the file is
-// left as far as the run got. A failed write is not reported again.
+// After an error: writes the records still waiting and ends the file
+// there, so that it is left as far as the run got. A failed write is not
+// reported again.
 void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup) noexcept;
 
 // Appends the records' checksum pair and stores the block count and the
