@@ -25,7 +25,7 @@ char nalada(const StavPrekladu& stav)
     return static_cast<char>(znamenko == '+' ? 100 + hodnota : 100 - hodnota);
 }
 
-void preved_blok_podminky(StavPrekladu& stav, Zdroj& zdroj, std::FILE* vystup)
+void preved_blok_podminky(StavPrekladu& stav, Zdroj& zdroj)
 {
     // A 16-bit block count would wrap and the header would lie.
     if (stav.pocet_bloku == max_pocet_bloku)
@@ -38,12 +38,12 @@ void preved_blok_podminky(StavPrekladu& stav, Zdroj& zdroj, std::FILE* vystup)
     ++stav.cislo_radku;
     nacti_radek(zdroj, stav.radek);  // whatever it says, the line must be a mood
     pridej_znak(stav, nalada(stav));
-    zapis_zaznam(stav.zapis, vystup, stav.zaznam.data(), stav.delka_zaznamu);
+    zapis_zaznam(stav.zapis, stav.zaznam.data(), stav.delka_zaznamu);
 }
 
 // The main loop: every line of the grammar source up to its end, by its
 // place in the 14-line block.
-void preloz_radky(StavPrekladu& stav, Zdroj& zdroj, std::FILE* vystup)
+void preloz_radky(StavPrekladu& stav, Zdroj& zdroj)
 {
     stav.pocet_bloku = 0;
     stav.cislo_radku = 1;
@@ -60,11 +60,11 @@ void preloz_radky(StavPrekladu& stav, Zdroj& zdroj, std::FILE* vystup)
         case 13:
             break;
         case 1:
-            preved_blok_podminky(stav, zdroj, vystup);
+            preved_blok_podminky(stav, zdroj);
             break;
         default:
             preved_radek(stav, DruhRadku::odpoved);
-            zapis_zaznam(stav.zapis, vystup, stav.zaznam.data(), stav.delka_zaznamu);
+            zapis_zaznam(stav.zapis, stav.zaznam.data(), stav.delka_zaznamu);
             break;
         }
         ++stav.cislo_radku;
@@ -85,13 +85,13 @@ void vypis_uvod(std::FILE* konzole)
 void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
                       const NahodneHodnoty& hodnoty, const char* jmeno_vystupu)
 {
-    // About 220 KB of fixed buffers, once per run.
+    // About half a megabyte of fixed buffers, once per run.
     auto stav = std::make_unique<StavPrekladu>();
     auto zdroj = std::make_unique<Zdroj>();
     zdroj->vstup = vstup;
     try {
         zapis_hlavicku(stav->zapis, vystup, hodnoty);
-        preloz_radky(*stav, *zdroj, vystup);
+        preloz_radky(*stav, *zdroj);
         dokonci_soubor(stav->zapis, vystup, stav->pocet_bloku, jmeno_vystupu);
     } catch (...) {
         odesli_po_chybe(stav->zapis, vystup);

@@ -68,7 +68,7 @@ inline uint8_t odmichej_pole(uint8_t ulozeny, uint8_t klic)
 // A record byte c becomes the intermediate value t, which the records'
 // checksum pair runs over, and t becomes the stored byte s. `pozice` is the
 // byte's place within its record, modulo 256.
-inline uint8_t mezihodnota(uint8_t znak)
+constexpr uint8_t mezihodnota(uint8_t znak)
 {
     return static_cast<uint8_t>(static_cast<uint8_t>(znak + M) ^ M);
 }

@@ -5,7 +5,7 @@
 #include "files.h"
 
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <cstring>
 
 namespace {
@@ -16,46 +16,15 @@ void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
         ohlas_chybu("%s", zprava_nelze_zapsat);
 }
 
-// The places of the bytes of a record within it, modulo 256, as the
-// scramble takes them: enough for the longest record in one piece, and a
-// whole number of rounds, so a longer one goes on from the start.
-constexpr size_t pozic = size_t{40} * 256;
-constexpr std::array<uint8_t, pozic> sestav_rampu()
+// Hands the waiting records to the writing thread and takes the next
+// block.
+void odesli_blok(StavZapisu& stav)
 {
-    std::array<uint8_t, pozic> rampa = {};
-    for (size_t i = 0; i < pozic; ++i)
-        rampa[i] = static_cast<uint8_t>(i);
-    return rampa;
-}
-constexpr std::array<uint8_t, pozic> rampa = sestav_rampu();
-
-// Scrambles the waiting records in place. The checksum pair must run over
-// the intermediate values one after another; the steps around it work on
-// many bytes at once.
-void zamichej_blok(StavZapisu& stav)
-{
-    const size_t pocet = stav.obsazeno;
-    uint8_t* bajty = stav.blok;
-    for (size_t i = 0; i < pocet; ++i)
-        bajty[i] = mezihodnota(bajty[i]);
-    // A copy the compiler can keep in registers, which stores through
-    // `bajty` might otherwise change.
-    KontrolniSoucet soucty = stav.soucty;
-    pridej_bajty(soucty, bajty, pocet);
-    stav.soucty = soucty;
-    const uint8_t klic = stav.klic;
-    for (size_t i = 0; i < pocet; ++i)
-        bajty[i] = zamichej_mezihodnotu(bajty[i], stav.pozice[i], klic);
-}
-
-// Scrambles and writes the waiting records. The block is emptied first, so
-// that after a failed write nothing is written twice.
-void odesli_blok(StavZapisu& stav, std::FILE* vystup)
-{
-    zamichej_blok(stav);
     const size_t pocet = stav.obsazeno;
     stav.obsazeno = 0;
-    zapis_bajty(vystup, stav.blok, pocet);
+    if (!stav.vlakno.odesli(pocet))
+        ohlas_chybu("%s", zprava_nelze_zapsat);
+    stav.blok = &stav.vlakno.blok();
 }
 
 void zavri(std::FILE* soubor)
@@ -107,48 +76,58 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
 
     stav.klic = hodnoty.klic;
     stav.delka_hlavicky = delka_hlavicky(pocet_vyplne);
-    stav.soucty = {};
     std::memset(hlavicka + stav.delka_hlavicky, 0, delka_dodatku_hlavicky);
     zapis_bajty(vystup, hlavicka, stav.delka_hlavicky + delka_dodatku_hlavicky);
     // With the stream's buffer empty, each block of records goes to the
     // file in a single write.
     if (std::fflush(vystup) != 0)
         ohlas_chybu("%s", zprava_nelze_zapsat);
+    stav.vlakno.spust(vystup, stav.klic);
+    stav.blok = &stav.vlakno.blok();
+    stav.obsazeno = 0;
 }
 
-void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, const char* zaznam, size_t delka)
+void zapis_zaznam(StavZapisu& stav, const char* zaznam, size_t delka)
 {
+    // The writing thread tells the records apart by their NULs.
+    assert(zaznam[delka] == '\0' && std::memchr(zaznam, '\0', delka) == nullptr);
     const auto* bajty = reinterpret_cast<const uint8_t*>(zaznam);
     // A record is copied in pieces that end where the block is full.
     for (size_t pozice = 0; pozice <= delka;) {
         if (stav.obsazeno == velikost_bloku_zapisu)
-            odesli_blok(stav, vystup);
-        const size_t od = pozice % pozic;
-        const size_t pocet =
-            std::min({delka + 1 - pozice, velikost_bloku_zapisu - stav.obsazeno, pozic - od});
-        std::memcpy(stav.blok + stav.obsazeno, bajty + pozice, pocet);
-        std::memcpy(stav.pozice + stav.obsazeno, rampa.data() + od, pocet);
+            odesli_blok(stav);
+        const size_t pocet = std::min(delka + 1 - pozice, velikost_bloku_zapisu - stav.obsazeno);
+        std::memcpy(stav.blok->data() + stav.obsazeno, bajty + pozice, pocet);
         stav.obsazeno += pocet;
         pozice += pocet;
     }
 }
 
-void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup) noexcept
+void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup)
 {
     if (vystup == nullptr)
         return;
-    if (stav.obsazeno > 0) {
-        zamichej_blok(stav);
-        std::fwrite(stav.blok, 1, stav.obsazeno, vystup);
+    bool drive_zapsano = true;
+    if (stav.blok != nullptr) {
+        drive_zapsano = stav.vlakno.pockej();
+        if (drive_zapsano && stav.obsazeno > 0)
+            stav.vlakno.odesli(stav.obsazeno);
+        stav.obsazeno = 0;
+        stav.vlakno.dokonci();
     }
-    stav.obsazeno = 0;
     zkrat_soubor(vystup);
+    if (!drive_zapsano)
+        ohlas_chybu("%s", zprava_nelze_zapsat);
 }
 
 void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, const char* jmeno)
 {
-    odesli_blok(stav, vystup);
-    const uint8_t zaver[delka_zaverecneho_souctu] = {stav.soucty.soucet, stav.soucty.xor_};
+    stav.vlakno.odesli(stav.obsazeno);
+    stav.obsazeno = 0;
+    if (!stav.vlakno.dokonci())
+        ohlas_chybu("%s", zprava_nelze_zapsat);
+    const KontrolniSoucet soucty = stav.vlakno.soucty();
+    const uint8_t zaver[delka_zaverecneho_souctu] = {soucty.soucet, soucty.xor_};
     zapis_bajty(vystup, zaver, sizeof zaver);
     if (!zkrat_soubor(vystup))
         ohlas_chybu("%s", zprava_nelze_zapsat);

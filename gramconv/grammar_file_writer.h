@@ -1,28 +1,23 @@
 #pragma once
 // Writes the binary grammar file: the header with four placeholder bytes,
-// then each record scrambled as it comes, then the trailer and the patched
-// header. Every failed write ends the run with zprava_nelze_zapsat.
+// then the records, scrambled and written a block at a time on a thread of
+// their own, then the trailer and the patched header. Every failed write
+// ends the run with zprava_nelze_zapsat.
 
-#include "checksum.h"
 #include "grammar_file_format.h"
 #include "random_values.h"
+#include "record_writer_thread.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
-inline constexpr size_t velikost_bloku_zapisu = 1 << 16;
-
 struct StavZapisu {
-    KontrolniSoucet soucty;  // the records' pair
     uint8_t klic = 0;
     size_t delka_hlavicky = 0;  // H
     uint8_t hlavicka[max_delka_cele_hlavicky] = {};
-    // Records wait here with the place of each byte within its record
-    // (modulo 256) beside it, and are scrambled and written a block at a
-    // time.
-    uint8_t blok[velikost_bloku_zapisu] = {};
-    uint8_t pozice[velikost_bloku_zapisu] = {};
+    VlaknoZapisu vlakno;
+    BlokZaznamu* blok = nullptr;  // the block being filled
     size_t obsazeno = 0;
 };
 
@@ -31,15 +26,17 @@ struct StavZapisu {
 // odesli_po_chybe cut it off where the new bytes end.
 void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& hodnoty);
 
-// Appends the `delka` bytes of `zaznam` and its NUL at zaznam[delka].
-// They are scrambled and reach the file when the block is full, or through
+// Appends the `delka` bytes of `zaznam` and its NUL at zaznam[delka]; the
+// record holds no other NUL.
+// They go to the writing thread when the block is full, or through
 // dokonci_soubor or odesli_po_chybe.
-void zapis_zaznam(StavZapisu& stav, std::FILE* vystup, const char* zaznam, size_t delka);
+void zapis_zaznam(StavZapisu& stav, const char* zaznam, size_t delka);
 
 // After an error: writes the records still waiting and ends the file
-// there, so that it is left as far as the run got. A failed write is not
-// reported again.
-void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup) noexcept;
+// there, so that it is left as far as the run got. A failed write of the
+// records handed over before the error came first and is reported now; a
+// failure after that is not.
+void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup);
 
 // Appends the records' checksum pair and stores the block count and the
 // header's checksum pair in the placeholders. With `jmeno` the file is

@@ -1,0 +1,158 @@
+#include "record_writer_thread.h"
+
+#include "grammar_file_format.h"
+
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+static_assert(mezihodnota(0) == 0, "a record's NUL must stay recognisable");
+
+// Scrambles a block of record bytes in place. The checksum pair must run
+// over the intermediate values one after another; the steps around it work
+// on many bytes at once. The place of a byte within its record (modulo
+// 256) starts at `pozice`, and again at 0 after each NUL; the place after
+// the block is returned.
+uint8_t zamichej(uint8_t* bajty, size_t pocet, KontrolniSoucet& soucty, uint8_t klic,
+                 uint8_t pozice)
+{
+    for (size_t i = 0; i < pocet; ++i)
+        bajty[i] = mezihodnota(bajty[i]);
+    // A copy the compiler can keep in registers, which stores through
+    // `bajty` might otherwise change.
+    KontrolniSoucet mistni = soucty;
+    pridej_bajty(mistni, bajty, pocet);
+    soucty = mistni;
+    for (size_t zacatek = 0; zacatek < pocet;) {
+        const auto* nul =
+            static_cast<const uint8_t*>(std::memchr(bajty + zacatek, 0, pocet - zacatek));
+        const size_t konec = nul == nullptr ? pocet : static_cast<size_t>(nul - bajty) + 1;
+        for (size_t i = zacatek; i < konec; ++i)
+            bajty[i] =
+                zamichej_mezihodnotu(bajty[i], static_cast<uint8_t>(pozice + (i - zacatek)), klic);
+        pozice = nul == nullptr ? static_cast<uint8_t>(pozice + (konec - zacatek)) : 0;
+        zacatek = konec;
+    }
+    return pozice;
+}
+
+}  // namespace
+
+VlaknoZapisu::~VlaknoZapisu()
+{
+    dokonci();
+}
+
+void VlaknoZapisu::spust(std::FILE* vystup, uint8_t klic, Beh beh)
+{
+    vystup_ = vystup;
+    klic_ = klic;
+    if (beh == Beh::ve_volajicim || !rozdel_procesory())
+        return;
+    try {
+        vlakno_ = std::thread(&VlaknoZapisu::pracuj, this);
+    } catch (const std::system_error&) {
+        // No thread to be had: each block is written when handed over.
+        sched_setaffinity(0, sizeof povolene_, &povolene_);
+        rozdeleno_ = false;
+    }
+}
+
+// Keeps the two threads on different processors. Left to the scheduler, the
+// writing thread, woken by the compiling one, often lands on the same
+// processor, and the two then take turns instead of running side by side.
+// Returns false when the process may use only one processor: a second
+// thread would only take turns with the first.
+bool VlaknoZapisu::rozdel_procesory()
+{
+    if (sched_getaffinity(0, sizeof povolene_, &povolene_) != 0)
+        return true;  // placement unknown: the thread runs where it is put
+    if (CPU_COUNT(&povolene_) < 2)
+        return false;
+    const int tento = sched_getcpu();
+    if (tento < 0 || !CPU_ISSET(tento, &povolene_))
+        return true;
+    procesory_zapisu_ = povolene_;
+    CPU_CLR(tento, &procesory_zapisu_);
+    cpu_set_t jen_tento;
+    CPU_ZERO(&jen_tento);
+    CPU_SET(tento, &jen_tento);
+    rozdeleno_ = sched_setaffinity(0, sizeof jen_tento, &jen_tento) == 0;
+    return true;
+}
+
+BlokZaznamu& VlaknoZapisu::blok()
+{
+    std::unique_lock zamek(zamek_);
+    zmena_.wait(zamek, [this] { return odeslano_ - zapsano_ < pocet_bloku; });
+    return bloky_[odeslano_ % pocet_bloku];
+}
+
+bool VlaknoZapisu::odesli(size_t pocet)
+{
+    std::unique_lock zamek(zamek_);
+    const size_t index = odeslano_ % pocet_bloku;
+    ++odeslano_;
+    if (!vlakno_.joinable()) {
+        if (!selhalo_)
+            selhalo_ = !zapis_blok(bloky_[index], pocet);
+        ++zapsano_;
+        return !selhalo_;
+    }
+    delky_[index] = pocet;
+    const bool v_poradku = !selhalo_;
+    zamek.unlock();
+    zmena_.notify_all();
+    return v_poradku;
+}
+
+bool VlaknoZapisu::pockej()
+{
+    std::unique_lock zamek(zamek_);
+    zmena_.wait(zamek, [this] { return zapsano_ == odeslano_; });
+    return !selhalo_;
+}
+
+bool VlaknoZapisu::dokonci()
+{
+    if (vlakno_.joinable()) {
+        {
+            std::lock_guard zamek(zamek_);
+            konec_ = true;
+        }
+        zmena_.notify_all();
+        vlakno_.join();
+    }
+    if (rozdeleno_) {
+        sched_setaffinity(0, sizeof povolene_, &povolene_);
+        rozdeleno_ = false;
+    }
+    return !selhalo_;
+}
+
+void VlaknoZapisu::pracuj()
+{
+    if (rozdeleno_)
+        sched_setaffinity(0, sizeof procesory_zapisu_, &procesory_zapisu_);
+    std::unique_lock zamek(zamek_);
+    for (;;) {
+        zmena_.wait(zamek, [this] { return zapsano_ < odeslano_ || konec_; });
+        if (zapsano_ == odeslano_)
+            return;
+        const size_t index = zapsano_ % pocet_bloku;
+        const bool psat = !selhalo_;
+        zamek.unlock();
+        const bool v_poradku = !psat || zapis_blok(bloky_[index], delky_[index]);
+        zamek.lock();
+        selhalo_ = selhalo_ || !v_poradku;
+        ++zapsano_;
+        zmena_.notify_all();
+    }
+}
+
+bool VlaknoZapisu::zapis_blok(BlokZaznamu& blok, size_t pocet)
+{
+    pozice_ = zamichej(blok.data(), pocet, soucty_, klic_, pozice_);
+    return std::fwrite(blok.data(), 1, pocet, vystup_) == pocet;
+}
