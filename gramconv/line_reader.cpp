@@ -5,7 +5,30 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// The first CR in [od, konec), or nullptr. Lines are short, and a search
+// written out here costs less than a library call for each of them.
+const char* najdi_cr(const char* od, const char* konec)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; konec - od >= 16; od += 16) {
+        const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(od));
+        const int nalezene = _mm_movemask_epi8(_mm_cmpeq_epi8(bajty, cr));
+        if (nalezene != 0)
+            return od + __builtin_ctz(static_cast<unsigned>(nalezene));
+    }
+#endif
+    for (; od < konec; ++od)
+        if (*od == '\r')
+            return od;
+    return nullptr;
+}
 
 // Moves the `delka` bytes from `pozice` on to the front of the buffer and
 // reads the next block behind them; false at the end of the file. A
@@ -41,8 +64,7 @@ VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek)
     const char* cr;
     for (;;) {
         const size_t zacatek = zdroj.pozice + prohledano;
-        cr = static_cast<const char*>(
-            std::memchr(zdroj.pamet.data() + zacatek, '\r', zdroj.konec - zacatek));
+        cr = najdi_cr(zdroj.pamet.data() + zacatek, zdroj.pamet.data() + zdroj.konec);
         prohledano = zdroj.konec - zdroj.pozice;
         if (cr != nullptr)
             prohledano = static_cast<size_t>(cr - zdroj.pamet.data()) - zdroj.pozice;

@@ -42,6 +42,22 @@ Cteni precti_vse(const std::string& obsah)
     return cteni;
 }
 
+TEST(LineReader, FindsTheCrWhereverItStands)
+{
+    // Lines of every length from 0 to 70, so that their CRs fall on every
+    // place within the stretches the search looks at at once.
+    std::string obsah;
+    std::vector<std::string> ocekavane;
+    for (size_t delka = 0; delka <= 70; ++delka) {
+        std::string radek;
+        for (size_t i = 0; i < delka; ++i)
+            radek += static_cast<char>('a' + (delka + i) % 26);
+        obsah += radek + "\r\n";
+        ocekavane.push_back(radek);
+    }
+    EXPECT_EQ(precti_vse(obsah).radky, ocekavane);
+}
+
 TEST(LineReader, SplitsAtCrAndDropsTheByteAfterIt)
 {
     using V = std::vector<std::string>;

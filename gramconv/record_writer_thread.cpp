@@ -2,6 +2,7 @@
 
 #include "grammar_file_format.h"
 
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -137,6 +138,11 @@ void VlaknoZapisu::pracuj()
         sched_setaffinity(0, sizeof procesory_zapisu_, &procesory_zapisu_);
     std::unique_lock zamek(zamek_);
     for (;;) {
+        if (zapsano_ == odeslano_ && !konec_) {
+            zamek.unlock();
+            vyckej(zapsano_);
+            zamek.lock();
+        }
         zmena_.wait(zamek, [this] { return zapsano_ < odeslano_ || konec_; });
         if (zapsano_ == odeslano_)
             return;
@@ -149,6 +155,23 @@ void VlaknoZapisu::pracuj()
         ++zapsano_;
         zmena_.notify_all();
     }
+}
+
+// The next block usually comes sooner than a sleeping thread would wake
+// again, so the thread looks for it for a short while before it sleeps.
+void VlaknoZapisu::vyckej(size_t zapsano)
+{
+    const auto do_kdy = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+    do {
+        for (int pokus = 0; pokus < 64; ++pokus) {
+            if (odeslano_.load(std::memory_order_relaxed) != zapsano ||
+                konec_.load(std::memory_order_relaxed))
+                return;
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+    } while (std::chrono::steady_clock::now() < do_kdy);
 }
 
 bool VlaknoZapisu::zapis_blok(BlokZaznamu& blok, size_t pocet)

@@ -15,6 +15,7 @@
 #include <sched.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -68,6 +69,7 @@ private:
     static constexpr size_t pocet_bloku = 3;
 
     void pracuj();
+    void vyckej(size_t zapsano);
     bool zapis_blok(BlokZaznamu& blok, size_t pocet);
     bool rozdel_procesory();
 
@@ -79,12 +81,13 @@ private:
     std::array<BlokZaznamu, pocet_bloku> bloky_ = {};
     std::array<size_t, pocet_bloku> delky_ = {};
 
-    // Shared between the threads, under zamek_.
+    // Shared between the threads, changed under zamek_; the writing thread
+    // also polls odeslano_ and konec_ without it.
     std::mutex zamek_;
     std::condition_variable zmena_;
-    size_t odeslano_ = 0;  // blocks handed over
-    size_t zapsano_ = 0;   // blocks written, or dropped after a failure
-    bool konec_ = false;
+    std::atomic<size_t> odeslano_ = 0;  // blocks handed over
+    size_t zapsano_ = 0;                // blocks written, or dropped after a failure
+    std::atomic<bool> konec_ = false;
     bool selhalo_ = false;
 
     // The processors the process may use, and those of the writing thread:
