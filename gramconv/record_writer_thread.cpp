@@ -49,13 +49,20 @@ void VlaknoZapisu::spust(std::FILE* vystup, uint8_t klic, Beh beh)
 {
     vystup_ = vystup;
     klic_ = klic;
-    if (beh == Beh::ve_volajicim || !rozdel_procesory())
+    vlakno_chtene_ = beh == Beh::na_pozadi;
+}
+
+// Starts the thread, unless it would only take turns with the calling one.
+// When none can be started, the calling thread does the work.
+void VlaknoZapisu::spust_vlakno()
+{
+    if (!rozdel_procesory())
         return;
     try {
         vlakno_ = std::thread(&VlaknoZapisu::pracuj, this);
     } catch (const std::system_error&) {
-        // No thread to be had: each block is written when handed over.
-        sched_setaffinity(0, sizeof povolene_, &povolene_);
+        if (rozdeleno_)
+            sched_setaffinity(0, sizeof povolene_, &povolene_);
         rozdeleno_ = false;
     }
 }
@@ -92,6 +99,11 @@ BlokZaznamu& VlaknoZapisu::blok()
 
 bool VlaknoZapisu::odesli(size_t pocet)
 {
+    // Records that fit in one block are written without a second thread.
+    if (vlakno_chtene_ && pocet == velikost_bloku_zapisu) {
+        vlakno_chtene_ = false;
+        spust_vlakno();
+    }
     std::unique_lock zamek(zamek_);
     const size_t index = odeslano_ % pocet_bloku;
     ++odeslano_;

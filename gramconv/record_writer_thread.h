@@ -40,9 +40,11 @@ public:
     ~VlaknoZapisu();
 
     // Starts writing to `vystup`, which the calling thread leaves alone
-    // until dokonci(). With ve_volajicim, when the process may use only one
-    // processor, or when no thread can be started, each block is written in
-    // the calling thread when it is handed over.
+    // until dokonci(). The thread is started with the first full block, so
+    // that records which fit in one block cost no thread. With
+    // ve_volajicim, when the process may use only one processor, or when no
+    // thread can be started, each block is written in the calling thread
+    // when it is handed over.
     void spust(std::FILE* vystup, uint8_t klic, Beh beh = Beh::na_pozadi);
 
     // The block to fill next. Waits while every block is still being
@@ -71,10 +73,12 @@ private:
     void pracuj();
     void vyckej(size_t zapsano);
     bool zapis_blok(BlokZaznamu& blok, size_t pocet);
+    void spust_vlakno();
     bool rozdel_procesory();
 
     std::FILE* vystup_ = nullptr;
     uint8_t klic_ = 0;
+    bool vlakno_chtene_ = false;  // a thread is to be started with the first full block
     KontrolniSoucet soucty_;
     uint8_t pozice_ = 0;  // the next byte's place within its record, modulo 256
 
