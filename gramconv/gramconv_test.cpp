@@ -295,8 +295,8 @@ TEST(Gramconv, ReportsFilesItCannotOpenOrWrite)
 
 TEST(Gramconv, ReportsAFullDiskInsteadOfSuccess)
 {
-    // The header fails as it is flushed, a large grammar's records also as
-    // they are written; none of it passes for success.
+    // A small grammar fails only when the file is finished; a large one
+    // already while its records are written. None passes for success.
     std::string velky;
     for (int i = 0; i < 2000; ++i)
         velky += sestav_blok({"{1@>mc}", "+1", {std::string(20, 'a')}});

@@ -78,10 +78,6 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
     stav.delka_hlavicky = delka_hlavicky(pocet_vyplne);
     std::memset(hlavicka + stav.delka_hlavicky, 0, delka_dodatku_hlavicky);
     zapis_bajty(vystup, hlavicka, stav.delka_hlavicky + delka_dodatku_hlavicky);
-    // With the stream's buffer empty, each block of records goes to the
-    // file in a single write.
-    if (std::fflush(vystup) != 0)
-        ohlas_chybu("%s", zprava_nelze_zapsat);
     stav.vlakno.spust(vystup, stav.klic);
     stav.blok = &stav.vlakno.blok();
     stav.obsazeno = 0;

@@ -61,9 +61,7 @@ void VlaknoZapisu::spust_vlakno()
     try {
         vlakno_ = std::thread(&VlaknoZapisu::pracuj, this);
     } catch (const std::system_error&) {
-        if (rozdeleno_)
-            sched_setaffinity(0, sizeof povolene_, &povolene_);
-        rozdeleno_ = false;
+        vrat_procesory();
     }
 }
 
@@ -88,6 +86,14 @@ bool VlaknoZapisu::rozdel_procesory()
     CPU_SET(tento, &jen_tento);
     rozdeleno_ = sched_setaffinity(0, sizeof jen_tento, &jen_tento) == 0;
     return true;
+}
+
+// Lets the calling thread run on every processor again.
+void VlaknoZapisu::vrat_procesory()
+{
+    if (rozdeleno_)
+        sched_setaffinity(0, sizeof povolene_, &povolene_);
+    rozdeleno_ = false;
 }
 
 BlokZaznamu& VlaknoZapisu::blok()
@@ -137,10 +143,7 @@ bool VlaknoZapisu::dokonci()
         zmena_.notify_all();
         vlakno_.join();
     }
-    if (rozdeleno_) {
-        sched_setaffinity(0, sizeof povolene_, &povolene_);
-        rozdeleno_ = false;
-    }
+    vrat_procesory();
     return !selhalo_;
 }
 

@@ -75,6 +75,7 @@ private:
     bool zapis_blok(BlokZaznamu& blok, size_t pocet);
     void spust_vlakno();
     bool rozdel_procesory();
+    void vrat_procesory();
 
     std::FILE* vystup_ = nullptr;
     uint8_t klic_ = 0;
