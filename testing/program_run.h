@@ -1,13 +1,14 @@
 #pragma once
 // Runs a built program the way a user does: in a given directory, with
-// given arguments, capturing its standard output byte for byte and its
-// exit status.
+// given arguments, capturing its standard output and standard error byte
+// for byte and its exit status.
 
 #include <string>
 #include <vector>
 
 struct Beh {
     std::string vystup;  // every byte the program wrote to standard output
+    std::string chyby;   // every byte it wrote to standard error
     int status = -1;     // exit status, or -1 when it did not exit normally
 };
 

@@ -1,0 +1,55 @@
+#include "tool_options.h"
+
+#include <cstdio>
+#include <cstring>
+
+#ifndef DRMOLKIT_VERZE
+#error "DRMOLKIT_VERZE is set by the build"
+#endif
+
+Volby precti_volby(const PopisNastroje& popis, int argc, char** argv)
+{
+    Volby volby;
+    bool jen_soubory = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (jen_soubory || argument[0] != '-' || std::strcmp(argument, "-") == 0) {
+            volby.soubory.emplace_back(argument);
+        } else if (std::strcmp(argument, "--") == 0) {
+            jen_soubory = true;
+        } else if (std::strcmp(argument, "--help") == 0) {
+            std::fputs(popis.napoveda, stdout);
+            volby.skoncit = true;
+            volby.status = dokonci_standardni_vystup(popis) ? 0 : popis.status_pouziti;
+            return volby;
+        } else if (std::strcmp(argument, "--version") == 0) {
+            std::printf("%s (drmolkit) %s\n"
+                        "Licence MIT: muzete jej volne menit a sirit.\n"
+                        "Program je bez jakekoli zaruky.\n",
+                        popis.jmeno, DRMOLKIT_VERZE);
+            volby.skoncit = true;
+            volby.status = dokonci_standardni_vystup(popis) ? 0 : popis.status_pouziti;
+            return volby;
+        } else {
+            std::fprintf(stderr, "%s: neznama volba '%s'\nZkuste '%s --help'.\n", popis.jmeno,
+                         argument, popis.jmeno);
+            volby.skoncit = true;
+            volby.status = popis.status_pouziti;
+            return volby;
+        }
+    }
+    return volby;
+}
+
+void ohlas_na_chybovy_vystup(const PopisNastroje& popis, const std::string& zprava)
+{
+    std::fprintf(stderr, "%s: %s\n", popis.jmeno, zprava.c_str());
+}
+
+bool dokonci_standardni_vystup(const PopisNastroje& popis)
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return true;
+    ohlas_na_chybovy_vystup(popis, "chyba pri zapisu na standardni vystup");
+    return false;
+}
