@@ -94,7 +94,7 @@ void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
         preloz_radky(*stav, *zdroj);
         dokonci_soubor(stav->zapis, vystup, stav->pocet_bloku, jmeno_vystupu);
     } catch (...) {
-        odesli_po_chybe(stav->zapis, vystup);
+        odesli_po_chybe(stav->zapis);
         throw;
     }
     pis_text(konzole, "Soubor uspesne preveden.\n");

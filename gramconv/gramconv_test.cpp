@@ -187,8 +187,8 @@ TEST(Gramconv, StopsAtTheFirstErrorAndLeavesTheFileAsWritten)
 
 TEST(Gramconv, LeavesNothingOfAnOlderLongerFile)
 {
-    // The old file is written over in place and must end where the new
-    // bytes do, after success and after an error alike.
+    // The old file is emptied when the run opens it: nothing of it
+    // remains, after success and after an error alike.
     const std::string stary(200000, '\xFF');
     const std::string blok = sestav_blok({"{1@>mc}", "+1", {"a"}});
 

@@ -135,6 +135,25 @@ TEST(GrammarFile, IsWrittenByteForByteAsLaidOut)
     }
 }
 
+TEST(GrammarFile, RecordsAcrossTheOutputBufferAreWrittenWhole)
+{
+    // Answers of every length up to 10,000 bytes, so that records begin and
+    // end at many places of the fixed output buffer and run past it.
+    std::vector<Blok> bloky;
+    std::vector<std::string> zaznamy_ocekavane;
+    for (size_t blok = 0; blok < 12; ++blok) {
+        std::vector<std::string> odpovedi;
+        for (size_t i = 0; i < 7; ++i)
+            odpovedi.emplace_back((blok * 7 + i) * 9973 % 10001, static_cast<char>('a' + i));
+        bloky.push_back({"", "+1", odpovedi});
+        const auto z = zaznamy_bloku(")", 101, odpovedi);
+        zaznamy_ocekavane.insert(zaznamy_ocekavane.end(), z.begin(), z.end());
+    }
+    const NahodneHodnoty h = hodnoty(17, 0x9E);
+    const Vysledek v = preloz(sestav_gramatiku(bloky), h);
+    EXPECT_EQ(v.soubor, ocekavany_soubor(h, 12, zaznamy_ocekavane));
+}
+
 TEST(GrammarFile, EmptyGrammarGivesTheHeaderAndTwoZeroBytes)
 {
     for (const std::string& zdroj : {std::string(), std::string("~\r\nS\"x\"\r\n")}) {

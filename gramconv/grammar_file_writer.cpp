@@ -5,10 +5,11 @@
 #include "files.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 
 namespace {
+
+static_assert(mezihodnota(0) == 0, "a record's NUL adds nothing to the checksum pair");
 
 void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
 {
@@ -16,15 +17,27 @@ void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
         ohlas_chybu("%s", zprava_nelze_zapsat);
 }
 
-// Hands the waiting records to the writing thread and takes the next
-// block.
-void odesli_blok(StavZapisu& stav)
+void vyprazdni_buffer(StavZapisu& stav)
 {
     const size_t pocet = stav.obsazeno;
     stav.obsazeno = 0;
-    if (!stav.vlakno.odesli(pocet))
-        ohlas_chybu("%s", zprava_nelze_zapsat);
-    stav.blok = &stav.vlakno.blok();
+    zapis_bajty(stav.vystup, stav.buffer.data(), pocet);
+}
+
+// Scrambles `pocet` record bytes into `cil`; the first is at `pozice`
+// within its record. The checksum pair has to run over the intermediate
+// values one after another; the scramble itself has no such chain, so it
+// runs as a loop of its own that the compiler can do many bytes at a time.
+void zamichej(const uint8_t* bajty, size_t pocet, uint8_t pozice, uint8_t klic, uint8_t* cil,
+              KontrolniSoucet& soucty)
+{
+    KontrolniSoucet mistni = soucty;
+    for (size_t i = 0; i < pocet; ++i)
+        pridej_bajt(mistni, mezihodnota(bajty[i]));
+    soucty = mistni;
+    for (size_t i = 0; i < pocet; ++i)
+        cil[i] = zamichej_mezihodnotu(mezihodnota(bajty[i]), static_cast<uint8_t>(pozice + i),
+                                      klic);
 }
 
 void zavri(std::FILE* soubor)
@@ -74,59 +87,44 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
     hlavicka[klic] = hodnoty.klic;
     std::memcpy(hlavicka + klic + 1, pevne_bajty, pocet_pevnych_bajtu);
 
+    stav.vystup = vystup;
     stav.klic = hodnoty.klic;
     stav.delka_hlavicky = delka_hlavicky(pocet_vyplne);
+    stav.soucty = {};
+    stav.obsazeno = 0;
     std::memset(hlavicka + stav.delka_hlavicky, 0, delka_dodatku_hlavicky);
     zapis_bajty(vystup, hlavicka, stav.delka_hlavicky + delka_dodatku_hlavicky);
-    stav.vlakno.spust(vystup, stav.klic);
-    stav.blok = &stav.vlakno.blok();
-    stav.obsazeno = 0;
 }
 
 void zapis_zaznam(StavZapisu& stav, const char* zaznam, size_t delka)
 {
-    // The writing thread tells the records apart by their NULs.
-    assert(zaznam[delka] == '\0' && std::memchr(zaznam, '\0', delka) == nullptr);
     const auto* bajty = reinterpret_cast<const uint8_t*>(zaznam);
-    // A record is copied in pieces that end where the block is full.
+    // The record and its NUL, in pieces that end where the buffer is full.
     for (size_t pozice = 0; pozice <= delka;) {
-        if (stav.obsazeno == velikost_bloku_zapisu)
-            odesli_blok(stav);
-        const size_t pocet = std::min(delka + 1 - pozice, velikost_bloku_zapisu - stav.obsazeno);
-        std::memcpy(stav.blok->data() + stav.obsazeno, bajty + pozice, pocet);
+        if (stav.obsazeno == velikost_bufferu_zapisu)
+            vyprazdni_buffer(stav);
+        const size_t pocet =
+            std::min(delka + 1 - pozice, velikost_bufferu_zapisu - stav.obsazeno);
+        zamichej(bajty + pozice, pocet, static_cast<uint8_t>(pozice), stav.klic,
+                 stav.buffer.data() + stav.obsazeno, stav.soucty);
         stav.obsazeno += pocet;
         pozice += pocet;
     }
 }
 
-void odesli_po_chybe(StavZapisu& stav, std::FILE* vystup)
+void odesli_po_chybe(StavZapisu& stav)
 {
-    if (vystup == nullptr)
+    if (stav.vystup == nullptr || stav.obsazeno == 0)
         return;
-    bool drive_zapsano = true;
-    if (stav.blok != nullptr) {
-        drive_zapsano = stav.vlakno.pockej();
-        if (drive_zapsano && stav.obsazeno > 0)
-            stav.vlakno.odesli(stav.obsazeno);
-        stav.obsazeno = 0;
-        stav.vlakno.dokonci();
-    }
-    zkrat_soubor(vystup);
-    if (!drive_zapsano)
-        ohlas_chybu("%s", zprava_nelze_zapsat);
+    std::fwrite(stav.buffer.data(), 1, stav.obsazeno, stav.vystup);
+    stav.obsazeno = 0;
 }
 
 void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, const char* jmeno)
 {
-    stav.vlakno.odesli(stav.obsazeno);
-    stav.obsazeno = 0;
-    if (!stav.vlakno.dokonci())
-        ohlas_chybu("%s", zprava_nelze_zapsat);
-    const KontrolniSoucet soucty = stav.vlakno.soucty();
-    const uint8_t zaver[delka_zaverecneho_souctu] = {soucty.soucet, soucty.xor_};
+    vyprazdni_buffer(stav);
+    const uint8_t zaver[delka_zaverecneho_souctu] = {stav.soucty.soucet, stav.soucty.xor_};
     zapis_bajty(vystup, zaver, sizeof zaver);
-    if (!zkrat_soubor(vystup))
-        ohlas_chybu("%s", zprava_nelze_zapsat);
 
     if (jmeno == nullptr) {
         oprav_hlavicku(stav, vystup, pocet_bloku);
@@ -137,6 +135,7 @@ void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, 
 
     std::FILE* zapsany = vystup;
     vystup = nullptr;
+    stav.vystup = nullptr;
     zavri(zapsany);
     std::FILE* soubor = otevri_soubor(jmeno, "rb+");
     if (soubor == nullptr)

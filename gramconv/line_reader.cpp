@@ -5,29 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
-// The first CR in [od, konec), or nullptr. Lines are short, and a search
-// written out here costs less than a library call for each of them.
+// The first CR in [od, konec), or nullptr.
 const char* najdi_cr(const char* od, const char* konec)
 {
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r');
-    for (; konec - od >= 16; od += 16) {
-        const __m128i bajty = _mm_loadu_si128(reinterpret_cast<const __m128i*>(od));
-        const int nalezene = _mm_movemask_epi8(_mm_cmpeq_epi8(bajty, cr));
-        if (nalezene != 0)
-            return od + __builtin_ctz(static_cast<unsigned>(nalezene));
-    }
-#endif
-    for (; od < konec; ++od)
-        if (*od == '\r')
-            return od;
-    return nullptr;
+    return static_cast<const char*>(std::memchr(od, '\r', static_cast<size_t>(konec - od)));
 }
 
 // Moves the `delka` bytes from `pozice` on to the front of the buffer and

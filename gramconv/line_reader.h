@@ -3,7 +3,7 @@
 // of the file, and the one byte after it is dropped (the LF of CR LF); an
 // LF alone is an ordinary character.
 
-#include "compile_state.h"
+#include "compile_limits.h"
 
 #include <array>
 #include <cstddef>

@@ -22,12 +22,7 @@ int main()
         std::FILE* vstup = otevri_soubor(jmeno_zdroje, "rb");
         if (vstup == nullptr)
             ohlas_chybu("\rNemuzu nalezt soubor \"%s\"!", jmeno_zdroje);
-        // An existing grammar file is written over in place and cut to its
-        // new length at the end: emptying a large file on open makes the
-        // file system wait for its old pages.
-        std::FILE* vystup = otevri_soubor(jmeno_gramatiky, "rb+");
-        if (vystup == nullptr)
-            vystup = otevri_soubor(jmeno_gramatiky, "wb");
+        std::FILE* vystup = otevri_soubor(jmeno_gramatiky, "wb");
         if (vystup == nullptr)
             ohlas_chybu("%s", zprava_nelze_zapsat);
         preloz_gramatiku(vstup, vystup, stdout, losuj_hodnoty(), jmeno_gramatiky);

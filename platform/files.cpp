@@ -160,15 +160,3 @@ std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim)
         return nullptr;
     return std::fopen(spoj(*adresar, cesta.casti.back()).c_str(), rezim);
 }
-
-bool zkrat_soubor(std::FILE* soubor)
-{
-    if (std::fflush(soubor) != 0)
-        return false;
-    const int popisovac = fileno(soubor);  // -1 for a stream in memory
-    struct stat udaje = {};
-    if (popisovac < 0 || fstat(popisovac, &udaje) != 0 || !S_ISREG(udaje.st_mode))
-        return true;
-    const off_t konec = ftello(soubor);
-    return konec >= 0 && ftruncate(popisovac, konec) == 0;
-}

@@ -23,9 +23,3 @@ std::optional<std::string> najdi_soubor(const std::string& jmeno, bool jen_soubo
 //   without regard to case.
 // Returns nullptr when the file cannot be opened or created.
 std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim);
-
-// Ends the regular file open as `soubor` at the current position, so that
-// nothing an earlier content left beyond it remains; buffered bytes are
-// written first. Anything else (a device, a stream in memory) is left as
-// it is. Returns false when writing or cutting the file failed.
-bool zkrat_soubor(std::FILE* soubor);
