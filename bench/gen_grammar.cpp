@@ -2,9 +2,12 @@
 // Czech words in code page 1250, word references with nesting texts and
 // attributes, parentheses and operators, answers with references, comments
 // and free lines, all with CR LF line ends. The same arguments always give
-// the same bytes.
+// the same bytes. Three shapes:
+//   long   sentences as answers, a comment on every free line (the default);
+//   short  answers of 10 to 40 bytes, short conditions, most with a reference;
+//   refs   conditions heavy with quoted words and word references.
 //
-//   gen_grammar FILE BLOCKS
+//   gen_grammar FILE BLOCKS [long|short|refs]
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,12 +94,95 @@ std::string odpoved(Nahoda& nahoda, int cislo)
     return radek;
 }
 
+const char* const kratke_odpovedi[] = {
+    "Ano, to vim.",          "To je pravda.",
+    "Nevim, co na to rict.", "A proc si to myslis?",
+    "Hmm, zajimave.",        "Opravdu? To bych nerekl.",
+    "Mozna ano, mozna ne.",  "Jasne, rozumim ti dobre, pokracuj.",
+};
+
+std::string kratka_podminka(Nahoda& nahoda)
+{
+    std::string radek;
+    if (nahoda.dalsi(4) != 0) {
+        radek += "{1@>";
+        radek += vyber(nahoda, atributy);
+        radek += "} && ";
+    }
+    radek += "S\"";
+    radek += vyber(nahoda, slova);
+    radek += "\"";
+    return radek;
+}
+
+std::string kratka_odpoved(Nahoda& nahoda, bool s_odkazem)
+{
+    std::string radek = vyber(nahoda, kratke_odpovedi);
+    if (s_odkazem && nahoda.dalsi(3) == 0)
+        radek += " {1@>mc}";
+    else if (nahoda.dalsi(2) == 0)
+        radek += " A co ty?";
+    return radek;
+}
+
+// One item of a condition heavy with references: a quoted word, a word
+// reference with a nesting text and attributes, or a 100% meaning.
+std::string polozka_odkazu(Nahoda& nahoda, int id, bool jen_odkaz = false)
+{
+    std::string polozka;
+    switch (jen_odkaz ? 1 + nahoda.dalsi(3) : nahoda.dalsi(4)) {
+    case 0:
+        polozka = std::string(1, "SZV"[nahoda.dalsi(3)]) + "\"" + vyber(nahoda, slova) + "\"";
+        break;
+    case 1:
+        polozka = "{" + std::to_string(id) + "@\"" + vyber(nahoda, slova) + "\">" +
+                  vyber(nahoda, atributy) + "-" + vyber(nahoda, atributy) + "}";
+        break;
+    case 2:
+        polozka = "{" + std::to_string(id) + "p@12?>" + vyber(nahoda, atributy) + "}";
+        break;
+    default:
+        polozka = "{{" + std::to_string(id) + "@C>" + vyber(nahoda, atributy) + "-" +
+                  vyber(nahoda, atributy) + "-" + vyber(nahoda, atributy) + "}}";
+        break;
+    }
+    return polozka;
+}
+
+std::string podminka_s_odkazy(Nahoda& nahoda)
+{
+    // IDs 1 and 2 always appear, for the answers to use.
+    std::string radek =
+        "(" + polozka_odkazu(nahoda, 1, true) + " && " + polozka_odkazu(nahoda, 2, true) + ")";
+    const unsigned dalsich = 3 + nahoda.dalsi(5);
+    for (unsigned i = 0; i < dalsich; ++i)
+        radek += (nahoda.dalsi(2) ? " && " : " || ") + polozka_odkazu(nahoda, 1 + nahoda.dalsi(9));
+    return radek;
+}
+
+std::string odpoved_s_odkazy(Nahoda& nahoda)
+{
+    std::string radek = vyber(nahoda, kratke_odpovedi);
+    radek += " {1@>";
+    radek += vyber(nahoda, atributy);
+    radek += "} a {2@?>mc-1p}.";
+    return radek;
+}
+
+enum class Tvar { dlouhy, kratky, odkazy };
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: gen_grammar FILE BLOCKS\n");
+    const std::string jmeno_tvaru = argc == 4 ? argv[3] : "long";
+    Tvar tvar = Tvar::dlouhy;
+    if (jmeno_tvaru == "short")
+        tvar = Tvar::kratky;
+    else if (jmeno_tvaru == "refs")
+        tvar = Tvar::odkazy;
+    if ((argc != 3 && argc != 4) || (tvar == Tvar::dlouhy && jmeno_tvaru != "long")) {
+        std::fprintf(stderr, "usage: gen_grammar FILE BLOCKS [long|short|refs]\n");
         return 2;
     }
     std::FILE* vystup = std::fopen(argv[1], "wb");
@@ -111,14 +197,41 @@ int main(int argc, char** argv)
         std::fwrite("\r\n", 1, 2, vystup);
     };
     for (long blok = 0; blok < bloku; ++blok) {
-        radek(podminka(nahoda));
-        radek((nahoda.dalsi(2) ? "+" : "-") + std::to_string(nahoda.dalsi(10)) + " nalada");
-        for (int cislo = 0; cislo < 7; ++cislo)
-            radek(odpoved(nahoda, cislo));
-        radek("");
-        radek("# blok " + std::to_string(blok + 1) + ": volny radek, " + vyber(nahoda, slova));
-        radek("volny radek, tilda ~ uprostred radku nic nekonci");
-        radek("");
+        const std::string nalada = (nahoda.dalsi(2) ? "+" : "-") + std::to_string(nahoda.dalsi(10));
+        switch (tvar) {
+        case Tvar::dlouhy:
+            radek(podminka(nahoda));
+            radek(nalada + " nalada");
+            for (int cislo = 0; cislo < 7; ++cislo)
+                radek(odpoved(nahoda, cislo));
+            radek("");
+            radek("# blok " + std::to_string(blok + 1) + ": volny radek, " + vyber(nahoda, slova));
+            radek("volny radek, tilda ~ uprostred radku nic nekonci");
+            radek("");
+            break;
+        case Tvar::kratky: {
+            const std::string podminka = kratka_podminka(nahoda);
+            radek(podminka);
+            radek(nalada);
+            for (int cislo = 0; cislo < 7; ++cislo)
+                radek(kratka_odpoved(nahoda, podminka[0] == '{'));
+            radek("");
+            radek("# blok " + std::to_string(blok + 1) + ", " + vyber(nahoda, slova));
+            radek("");
+            radek("");
+            break;
+        }
+        case Tvar::odkazy:
+            radek(podminka_s_odkazy(nahoda));
+            radek(nalada);
+            for (int cislo = 0; cislo < 7; ++cislo)
+                radek(odpoved_s_odkazy(nahoda));
+            radek("");
+            radek("");
+            radek("");
+            radek("");
+            break;
+        }
         radek("");
     }
     if (std::fclose(vystup) != 0) {

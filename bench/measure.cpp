@@ -1,8 +1,10 @@
 // Runs a command a number of times in a directory, after one warm-up run,
 // with its output discarded, and prints the median wall time in seconds and
-// the largest peak resident memory of any run in KiB.
+// the largest peak resident memory of any run in KiB. With --remove, FILE
+// in DIRECTORY is removed before every run, outside the timed part, so that
+// a run does not pay for the file system's work on the previous output.
 //
-//   measure RUNS DIRECTORY COMMAND [ARGUMENT...]
+//   measure RUNS DIRECTORY [--remove FILE] COMMAND [ARGUMENT...]
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -13,6 +15,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,18 +46,24 @@ bool spust(char** prikaz, const char* adresar, double& sekundy, long& pamet)
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: measure RUNS DIRECTORY COMMAND [ARGUMENT...]\n");
+    const bool odstranit = argc >= 6 && std::strcmp(argv[3], "--remove") == 0;
+    const int prvni = odstranit ? 5 : 3;
+    if (argc <= prvni) {
+        std::fprintf(stderr,
+                     "usage: measure RUNS DIRECTORY [--remove FILE] COMMAND [ARGUMENT...]\n");
         return 2;
     }
     const int behu = std::atoi(argv[1]);
+    const std::string odstranovany = odstranit ? std::string(argv[2]) + "/" + argv[4] : "";
     std::vector<double> casy;
     long nejvic_pameti = 0;
     for (int beh = 0; beh <= behu; ++beh) {
         double sekundy = 0;
         long pamet = 0;
-        if (!spust(argv + 3, argv[2], sekundy, pamet)) {
-            std::fprintf(stderr, "measure: %s failed\n", argv[3]);
+        if (odstranit)
+            unlink(odstranovany.c_str());
+        if (!spust(argv + prvni, argv[2], sekundy, pamet)) {
+            std::fprintf(stderr, "measure: %s failed\n", argv[prvni]);
             return 1;
         }
         nejvic_pameti = std::max(nejvic_pameti, pamet);

@@ -1,8 +1,9 @@
 #include "compile_state.h"
 
 #include "compile_error.h"
+#include "compile_messages.h"
 
 void ohlas_plny_zaznam()
 {
-    ohlas_chybu("Interni chyba!");
+    ohlas_chybu(zprava_interni_chyba);
 }

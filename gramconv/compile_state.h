@@ -16,7 +16,8 @@ struct StavPrekladu {
     uint32_t cislo_radku = 0;
     uint16_t pocet_bloku = 0;
 
-    std::array<char, max_delka_zaznamu + 1> zaznam = {};
+    // The record and its NUL, and room for the writer to read on.
+    std::array<char, max_delka_zaznamu + 1 + delka_behu_michani> zaznam = {};
     size_t delka_zaznamu = 0;
 
     // Per block: reset at every condition line.
@@ -24,6 +25,10 @@ struct StavPrekladu {
     std::array<bool, pocet_slotu_id> pouzita_id = {};
 
     std::array<char, max_delka_slova + 1> slovo = {};
+
+    // Where the line compiler stopped reading when it found an error: the
+    // 0-based index of the character it was at.
+    size_t pozice_chyby = 0;
 
     StavZapisu zapis;
 };
@@ -41,7 +46,7 @@ inline void vyprazdni_zaznam(StavPrekladu& stav)
 // Appends one character to the record, keeping it NUL-terminated.
 inline void pridej_znak(StavPrekladu& stav, char znak)
 {
-    if (stav.delka_zaznamu + 1 >= stav.zaznam.size())
+    if (stav.delka_zaznamu + 1 >= max_delka_zaznamu + 1)
         ohlas_plny_zaznam();
     stav.zaznam[stav.delka_zaznamu++] = znak;
     stav.zaznam[stav.delka_zaznamu] = '\0';

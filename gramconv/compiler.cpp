@@ -1,6 +1,7 @@
 #include "compiler.h"
 
 #include "compile_error.h"
+#include "compile_messages.h"
 #include "compile_state.h"
 #include "line_compiler.h"
 #include "line_reader.h"
@@ -10,34 +11,14 @@
 
 namespace {
 
-constexpr uint32_t radku_v_bloku = 14;
-
-// The mood line: "+" or "-" and a digit; the byte is 100 plus or minus
-// the digit. Anything after the digit is ignored.
-char nalada(const StavPrekladu& stav)
-{
-    const char znamenko = stav.radek[0];
-    const char cislice = znamenko == '\0' ? '\0' : stav.radek[1];
-    if ((znamenko != '+' && znamenko != '-') || cislice < '0' || cislice > '9')
-        ohlas_chybu("Neplatna hodnota nalady na radku %lu!",
-                    static_cast<unsigned long>(stav.cislo_radku));
-    const int hodnota = cislice - '0';
-    return static_cast<char>(znamenko == '+' ? 100 + hodnota : 100 - hodnota);
-}
-
 void preved_blok_podminky(StavPrekladu& stav, Zdroj& zdroj)
 {
-    // A 16-bit block count would wrap and the header would lie.
-    if (stav.pocet_bloku == max_pocet_bloku)
-        ohlas_chybu("Prilis mnoho bloku! Radek: %lu", static_cast<unsigned long>(stav.cislo_radku));
-    ++stav.pocet_bloku;
-    stav.hloubka = 0;
-    stav.pouzita_id = {};
+    zacni_blok(stav);
     preved_radek(stav, DruhRadku::podminka);
 
     ++stav.cislo_radku;
     nacti_radek(zdroj, stav.radek);  // whatever it says, the line must be a mood
-    pridej_znak(stav, nalada(stav));
+    pridej_znak(stav, preved_naladu(stav));
     zapis_zaznam(stav.zapis, stav.zaznam.data(), stav.delka_zaznamu);
 }
 
@@ -49,20 +30,17 @@ void preloz_radky(StavPrekladu& stav, Zdroj& zdroj)
     stav.cislo_radku = 1;
     while (nacti_radek(zdroj, stav.radek) == VysledekCteni::radek) {
         vyprazdni_zaznam(stav);
-        switch (stav.cislo_radku % radku_v_bloku) {
-        case 0:
-        case 10:
-            if (stav.radek[0] != '\0')
-                ohlas_chybu("Neprazdny radek %lu!", static_cast<unsigned long>(stav.cislo_radku));
+        switch (role_radku(stav.cislo_radku)) {
+        case RoleRadku::oddelovac:
+            zkontroluj_oddelovac(stav);
             break;
-        case 11:
-        case 12:
-        case 13:
+        case RoleRadku::volny:
             break;
-        case 1:
+        case RoleRadku::podminka:
             preved_blok_podminky(stav, zdroj);
             break;
-        default:
+        case RoleRadku::nalada:  // read with its condition line
+        case RoleRadku::odpoved:
             preved_radek(stav, DruhRadku::odpoved);
             zapis_zaznam(stav.zapis, stav.zaznam.data(), stav.delka_zaznamu);
             break;
@@ -72,6 +50,53 @@ void preloz_radky(StavPrekladu& stav, Zdroj& zdroj)
 }
 
 }  // namespace
+
+RoleRadku role_radku(uint32_t cislo_radku)
+{
+    switch (cislo_radku % radku_v_bloku) {
+    case 1:
+        return RoleRadku::podminka;
+    case 2:
+        return RoleRadku::nalada;
+    case 0:
+    case 10:
+        return RoleRadku::oddelovac;
+    case 11:
+    case 12:
+    case 13:
+        return RoleRadku::volny;
+    default:
+        return RoleRadku::odpoved;
+    }
+}
+
+// The mood line: "+" or "-" and a digit; the byte is 100 plus or minus
+// the digit. Anything after the digit is ignored.
+char preved_naladu(const StavPrekladu& stav)
+{
+    const char znamenko = stav.radek[0];
+    const char cislice = znamenko == '\0' ? '\0' : stav.radek[1];
+    if ((znamenko != '+' && znamenko != '-') || cislice < '0' || cislice > '9')
+        ohlas_chybu(zprava_neplatna_nalada, static_cast<unsigned long>(stav.cislo_radku));
+    const int hodnota = cislice - '0';
+    return static_cast<char>(znamenko == '+' ? 100 + hodnota : 100 - hodnota);
+}
+
+void zacni_blok(StavPrekladu& stav)
+{
+    // A 16-bit block count would wrap and the header would lie.
+    if (stav.pocet_bloku == max_pocet_bloku)
+        ohlas_chybu(zprava_mnoho_bloku, static_cast<unsigned long>(stav.cislo_radku));
+    ++stav.pocet_bloku;
+    stav.hloubka = 0;
+    stav.pouzita_id = {};
+}
+
+void zkontroluj_oddelovac(const StavPrekladu& stav)
+{
+    if (stav.radek[0] != '\0')
+        ohlas_chybu(zprava_neprazdny_radek, static_cast<unsigned long>(stav.cislo_radku));
+}
 
 void vypis_uvod(std::FILE* konzole)
 {

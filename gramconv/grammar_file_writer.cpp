@@ -2,6 +2,7 @@
 
 #include "big_endian.h"
 #include "compile_error.h"
+#include "compile_messages.h"
 #include "files.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ static_assert(mezihodnota(0) == 0, "a record's NUL adds nothing to the checksum 
 void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
 {
     if (std::fwrite(bajty, 1, pocet, vystup) != pocet)
-        ohlas_chybu("%s", zprava_nelze_zapsat);
+        ohlas_chybu(zprava_nelze_zapsat);
 }
 
 void vyprazdni_buffer(StavZapisu& stav)
@@ -27,7 +28,7 @@ void vyprazdni_buffer(StavZapisu& stav)
 // Scrambles `pocet` record bytes into `cil`; the first is at `pozice`
 // within its record. The checksum pair has to run over the intermediate
 // values one after another; the scramble itself has no such chain, so it
-// runs as a loop of its own that the compiler can do many bytes at a time.
+// runs in fixed runs that the compiler does many bytes at a time.
 void zamichej(const uint8_t* bajty, size_t pocet, uint8_t pozice, uint8_t klic, uint8_t* cil,
               KontrolniSoucet& soucty)
 {
@@ -35,15 +36,18 @@ void zamichej(const uint8_t* bajty, size_t pocet, uint8_t pozice, uint8_t klic, 
     for (size_t i = 0; i < pocet; ++i)
         pridej_bajt(mistni, mezihodnota(bajty[i]));
     soucty = mistni;
-    for (size_t i = 0; i < pocet; ++i)
-        cil[i] = zamichej_mezihodnotu(mezihodnota(bajty[i]), static_cast<uint8_t>(pozice + i),
-                                      klic);
+    // Whole runs: the last may go past the NUL, into room both buffers keep.
+    const size_t do_konce_behu =
+        (pocet + delka_behu_michani - 1) / delka_behu_michani * delka_behu_michani;
+    uint8_t pozice_bajtu = pozice;  // counts in 8 bits, as the scramble takes it
+    for (size_t i = 0; i < do_konce_behu; ++i, ++pozice_bajtu)
+        cil[i] = zamichej_mezihodnotu(mezihodnota(bajty[i]), pozice_bajtu, klic);
 }
 
 void zavri(std::FILE* soubor)
 {
     if (std::fclose(soubor) != 0)
-        ohlas_chybu("%s", zprava_nelze_zapsat);
+        ohlas_chybu(zprava_nelze_zapsat);
 }
 
 // Reads the first H bytes back and writes the whole header over them with
@@ -53,7 +57,7 @@ void oprav_hlavicku(StavZapisu& stav, std::FILE* soubor, uint16_t pocet_bloku)
     const size_t h = stav.delka_hlavicky;
     uint8_t* hlavicka = stav.hlavicka;
     if (std::fseek(soubor, 0, SEEK_SET) != 0 || std::fread(hlavicka, 1, h, soubor) != h)
-        ohlas_chybu("%s", zprava_nelze_zapsat);
+        ohlas_chybu(zprava_nelze_zapsat);
 
     uloz_cislo(hlavicka + h, pocet_bloku, 2);
     KontrolniSoucet soucty;
@@ -67,7 +71,7 @@ void oprav_hlavicku(StavZapisu& stav, std::FILE* soubor, uint16_t pocet_bloku)
     hlavicka[h + 3] = soucty.xor_;
 
     if (std::fseek(soubor, 0, SEEK_SET) != 0)
-        ohlas_chybu("%s", zprava_nelze_zapsat);
+        ohlas_chybu(zprava_nelze_zapsat);
     zapis_bajty(soubor, hlavicka, h + delka_dodatku_hlavicky);
 }
 
@@ -77,7 +81,7 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
 {
     const unsigned pocet_vyplne = hodnoty.pocet_vyplne;
     if (pocet_vyplne > max_pocet_vyplne)
-        ohlas_chybu("Interni chyba!");
+        ohlas_chybu(zprava_interni_chyba);
 
     uint8_t* hlavicka = stav.hlavicka;
     std::memcpy(hlavicka, identifikace, delka_identifikace + 1);
@@ -103,8 +107,7 @@ void zapis_zaznam(StavZapisu& stav, const char* zaznam, size_t delka)
     for (size_t pozice = 0; pozice <= delka;) {
         if (stav.obsazeno == velikost_bufferu_zapisu)
             vyprazdni_buffer(stav);
-        const size_t pocet =
-            std::min(delka + 1 - pozice, velikost_bufferu_zapisu - stav.obsazeno);
+        const size_t pocet = std::min(delka + 1 - pozice, velikost_bufferu_zapisu - stav.obsazeno);
         zamichej(bajty + pozice, pocet, static_cast<uint8_t>(pozice), stav.klic,
                  stav.buffer.data() + stav.obsazeno, stav.soucty);
         stav.obsazeno += pocet;
@@ -129,7 +132,7 @@ void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, 
     if (jmeno == nullptr) {
         oprav_hlavicku(stav, vystup, pocet_bloku);
         if (std::fflush(vystup) != 0)
-            ohlas_chybu("%s", zprava_nelze_zapsat);
+            ohlas_chybu(zprava_nelze_zapsat);
         return;
     }
 
@@ -139,7 +142,7 @@ void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, 
     zavri(zapsany);
     std::FILE* soubor = otevri_soubor(jmeno, "rb+");
     if (soubor == nullptr)
-        ohlas_chybu("%s", zprava_nelze_zapsat);
+        ohlas_chybu(zprava_nelze_zapsat);
     try {
         oprav_hlavicku(stav, soubor, pocet_bloku);
     } catch (...) {

@@ -14,6 +14,12 @@
 #include <cstdio>
 
 inline constexpr size_t velikost_bufferu_zapisu = 1 << 16;
+// Record bytes are scrambled in runs of this many at once, which the
+// compiler turns into vector operations. The last run of a record may go
+// past its NUL: a record's buffer keeps this many bytes more to be read,
+// and the output buffer this many more to be written (the bytes written
+// there are overwritten by the next record).
+inline constexpr size_t delka_behu_michani = 16;
 
 struct StavZapisu {
     std::FILE* vystup = nullptr;
@@ -22,14 +28,16 @@ struct StavZapisu {
     uint8_t hlavicka[max_delka_cele_hlavicky] = {};
     KontrolniSoucet soucty;  // the records' pair
     size_t obsazeno = 0;     // bytes waiting in the buffer
-    std::array<uint8_t, velikost_bufferu_zapisu> buffer = {};
+    std::array<uint8_t, velikost_bufferu_zapisu + delka_behu_michani> buffer = {};
 };
 
 // Writes the first H + 4 bytes of the file to `vystup`, the last four
 // zero, and keeps `vystup` for the records.
 void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& hodnoty);
 
-// Appends the `delka` bytes of `zaznam` and its NUL, scrambled.
+// Appends the `delka` bytes of `zaznam` and its NUL, scrambled. Reads up
+// to delka_behu_michani - 1 bytes after the NUL (their values do not
+// matter), so the caller's buffer must hold them.
 void zapis_zaznam(StavZapisu& stav, const char* zaznam, size_t delka);
 
 // After an error: writes the records still waiting in the buffer, so that

@@ -2,6 +2,7 @@
 
 #include "attribute_table.h"
 #include "compile_error.h"
+#include "compile_messages.h"
 #include "word_normaliser.h"
 
 #include <cstring>
@@ -34,7 +35,7 @@ struct Preklad {
     {
         // No rule writes more than it reads, so this holds for every input;
         // the check keeps the buffer safe should that ever change.
-        if (pocet >= stav.zaznam.size() - delka)
+        if (pocet >= max_delka_zaznamu + 1 - delka)
             ohlas_plny_zaznam();
         std::memcpy(zaznam + delka, kus, pocet);
         delka += pocet;
@@ -71,8 +72,7 @@ int slot_id(unsigned char id)
 
 [[noreturn]] void ohlas_plny_vyznam(const Preklad& p)
 {
-    ohlas_chybu("100%% vyznam (tvar {{vyznam}}) muze byt pouze v podmince (radek %lu)!",
-                p.cislo_radku());
+    ohlas_chybu(zprava_plny_vyznam, p.cislo_radku());
 }
 
 // Collects a quoted word into the word buffer after its first `delka`
@@ -85,13 +85,13 @@ size_t sesbirej_slovo(Preklad& p, size_t delka, bool prvni_libovolny)
     for (;;) {
         const unsigned char znak = p.znak();
         if (znak == '\0')
-            ohlas_chybu("Neuzavrene uvozovky '\"' na radku %lu!", p.cislo_radku());
+            ohlas_chybu(zprava_neuzavrene_uvozovky, p.cislo_radku());
         if (znak == '"' && !(prvni_libovolny && delka == zacatek)) {
             p.stav.slovo[delka] = '\0';
             return delka;
         }
         if (delka == max_delka_slova)
-            ohlas_chybu("Prilis dlouhe slovo v uvozovkach! Radek: %lu", p.cislo_radku());
+            ohlas_chybu(zprava_dlouhe_slovo, p.cislo_radku());
         p.stav.slovo[delka++] = static_cast<char>(znak);
         ++p.pozice;
     }
@@ -104,8 +104,7 @@ void preved_slovo(Preklad& p)
 {
     p.kopiruj();
     if (p.znak() != '"')
-        ohlas_chybu("Za 'S','Z' nebo 'V' musi nasledovat '\"' - radek %lu, pozice %u!",
-                    p.cislo_radku(), p.cislo_pozice());
+        ohlas_chybu(zprava_chybi_uvozovka, p.cislo_radku(), p.cislo_pozice());
     ++p.pozice;
 
     char* slovo = p.stav.slovo.data();
@@ -118,7 +117,7 @@ void preved_slovo(Preklad& p)
 void pridej_do_vnoreni(const Preklad& p, size_t& delka, char znak)
 {
     if (delka >= max_delka_vnoreni)
-        ohlas_chybu("Prilis dlouhe vnoreni! Radek: %lu", p.cislo_radku());
+        ohlas_chybu(zprava_dlouhe_vnoreni, p.cislo_radku());
     p.stav.slovo[delka++] = znak;
 }
 
@@ -151,8 +150,7 @@ void preved_vnoreni(Preklad& p)
         const bool platny = (znak >= '1' && znak <= '9') || znak == 'C' || znak == 'E' ||
                             (znak == '?' && p.znak(1) == '>' && (p.v_podmince() || delka == 0));
         if (!platny)
-            ohlas_chybu("Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: %lu, pozice %u",
-                        p.cislo_radku(), p.cislo_pozice());
+            ohlas_chybu(zprava_neplatne_vnoreni, p.cislo_radku(), p.cislo_pozice());
         pridej_do_vnoreni(p, delka, static_cast<char>(znak));
         ++p.pozice;
     }
@@ -170,16 +168,16 @@ void preved_atributy(Preklad& p)
         unsigned char znak;
         while ((znak = p.znak()) != '-' && znak != '}') {
             if (znak == '\0')
-                ohlas_chybu("Neplatne ukonceni '{' na radku %lu!", p.cislo_radku());
+                ohlas_chybu(zprava_neplatne_ukonceni, p.cislo_radku());
             if (delka == max_delka_atributu)
-                ohlas_chybu("Neplatne slovo v '{}' na radku %lu!", p.cislo_radku());
+                ohlas_chybu(zprava_dlouhy_atribut, p.cislo_radku());
             jmeno[delka++] = static_cast<char>(znak);
             ++p.pozice;
         }
         jmeno[delka] = '\0';
         const char kod = kod_atributu(jmeno);
         if (kod == '\0')
-            ohlas_chybu("Neplatny atribut \"%s\" na radku %lu!", jmeno, p.cislo_radku());
+            ohlas_chybu(zprava_neplatny_atribut, jmeno, p.cislo_radku());
         p.pridej(kod);
         ++p.pozice;
         if (znak == '}')
@@ -202,21 +200,19 @@ void preved_odkaz(Preklad& p)
     const unsigned char id = p.znak();
     const int slot = slot_id(id);
     if (slot < 0)
-        ohlas_chybu("Za '{' musi byt cislo (ID) slova 0-9,P,S,T, napr. \"{1@1p-mc}\" (radek %lu)!",
-                    p.cislo_radku());
+        ohlas_chybu(zprava_chybi_id, p.cislo_radku());
     p.pridej('{');
     if (id != '0') {
         if (p.v_podmince())
             p.stav.pouzita_id[static_cast<size_t>(slot)] = true;
         else if (!p.stav.pouzita_id[static_cast<size_t>(slot)])
-            ohlas_chybu("ID slova v odpovedi neni pouzito v podmince! Radek: %lu", p.cislo_radku());
+            ohlas_chybu(zprava_nepouzite_id, p.cislo_radku());
     }
     p.kopiruj();
     if (p.znak() == 'p' || p.znak() == 'c')
         p.kopiruj();
     if (p.znak() != '@')
-        ohlas_chybu("Za ID slova musi nasledovat znak '@','p' nebo 'c' - radek %lu!",
-                    p.cislo_radku());
+        ohlas_chybu(zprava_chybi_zavinac, p.cislo_radku());
     p.kopiruj();
 
     preved_vnoreni(p);
@@ -279,8 +275,7 @@ void preved_podminku(Preklad& p)
             break;
         case ')':
             if (p.stav.hloubka == 0)
-                ohlas_chybu("Prilis pravych zavorek ')' na radku %lu, pozice %u!", p.cislo_radku(),
-                            p.cislo_pozice());
+                ohlas_chybu(zprava_prave_zavorky, p.cislo_radku(), p.cislo_pozice());
             p.kopiruj();
             --p.stav.hloubka;
             break;
@@ -314,12 +309,11 @@ void preved_podminku(Preklad& p)
             p.kopiruj();
             break;
         default:
-            ohlas_chybu("Neznamy znak '%c' na radku %lu, pozice %u!", znak, p.cislo_radku(),
-                        p.cislo_pozice());
+            ohlas_chybu(zprava_neznamy_znak, znak, p.cislo_radku(), p.cislo_pozice());
         }
     }
     if (p.stav.hloubka != 0)
-        ohlas_chybu("Neuzavrene zavorky '()' na radku %lu!", p.cislo_radku());
+        ohlas_chybu(zprava_neuzavrene_zavorky, p.cislo_radku());
     p.pridej(')');
 }
 
@@ -328,9 +322,14 @@ void preved_podminku(Preklad& p)
 void preved_radek(StavPrekladu& stav, DruhRadku druh)
 {
     Preklad preklad{stav, druh};
-    if (druh == DruhRadku::podminka)
-        preved_podminku(preklad);
-    else
-        preved_odpoved(preklad);
+    try {
+        if (druh == DruhRadku::podminka)
+            preved_podminku(preklad);
+        else
+            preved_odpoved(preklad);
+    } catch (...) {
+        stav.pozice_chyby = preklad.pozice;
+        throw;
+    }
     preklad.uzavri();
 }

@@ -8,5 +8,6 @@
 
 // Compiles stav.radek into stav.zaznam (which must be empty). For a
 // condition, stav.hloubka and stav.pouzita_id carry the block's state;
-// an answer checks its word IDs against them. Throws the syntax error.
+// an answer checks its word IDs against them. Throws the syntax error,
+// with stav.pozice_chyby set to where reading stopped.
 void preved_radek(StavPrekladu& stav, DruhRadku druh);

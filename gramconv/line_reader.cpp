@@ -1,6 +1,7 @@
 #include "line_reader.h"
 
 #include "compile_error.h"
+#include "compile_messages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,7 +33,7 @@ bool dopln_blok(Zdroj& zdroj, size_t delka)
             return true;
     }
     if (std::ferror(zdroj.vstup))
-        ohlas_chybu("\rNemuzu cist soubor \"gramatik.dgz\"!");
+        ohlas_chybu(zprava_nelze_cist);
     zdroj.konec_souboru = true;
     return false;
 }
@@ -41,6 +42,18 @@ bool dopln_blok(Zdroj& zdroj, size_t delka)
 
 VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek)
 {
+    // Most lines lie whole in the block, with the byte after their CR.
+    char* zacatek = zdroj.pamet.data() + zdroj.pozice;
+    auto* konec_radku = static_cast<char*>(std::memchr(zacatek, '\r', zdroj.konec - zdroj.pozice));
+    if (konec_radku != nullptr && konec_radku + 1 < zdroj.pamet.data() + zdroj.konec) {
+        if (static_cast<size_t>(konec_radku - zacatek) > max_delka_radku)
+            ohlas_chybu(zprava_dlouhy_radek);
+        *konec_radku = '\0';
+        radek = zacatek;
+        zdroj.pozice = static_cast<size_t>(konec_radku - zdroj.pamet.data()) + 2;
+        return zacatek[0] == '~' ? VysledekCteni::konec : VysledekCteni::radek;
+    }
+
     // Up to the CR, or to the end of the file; a line not yet whole is
     // moved to the front and searched on in the next block.
     size_t prohledano = 0;
@@ -52,7 +65,7 @@ VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek)
         if (cr != nullptr)
             prohledano = static_cast<size_t>(cr - zdroj.pamet.data()) - zdroj.pozice;
         if (prohledano > max_delka_radku)
-            ohlas_chybu("Prilis dlouhy radek, zvetsi buffer.");
+            ohlas_chybu(zprava_dlouhy_radek);
         if (cr != nullptr || !dopln_blok(zdroj, prohledano))
             break;
     }
@@ -78,4 +91,23 @@ VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek)
     if ((radek[0] == '\0' && konec_souboru) || radek[0] == '~')
         return VysledekCteni::konec;
     return VysledekCteni::radek;
+}
+
+void preskoc_radek(Zdroj& zdroj)
+{
+    for (;;) {
+        const char* cr =
+            najdi_cr(zdroj.pamet.data() + zdroj.pozice, zdroj.pamet.data() + zdroj.konec);
+        if (cr != nullptr) {
+            zdroj.pozice = static_cast<size_t>(cr - zdroj.pamet.data()) + 1;
+            break;
+        }
+        zdroj.pozice = zdroj.konec;
+        if (!dopln_blok(zdroj, 0))
+            return;
+    }
+    // The byte after the CR goes with it.
+    if (zdroj.pozice == zdroj.konec && !dopln_blok(zdroj, 0))
+        return;
+    ++zdroj.pozice;
 }

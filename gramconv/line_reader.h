@@ -33,3 +33,8 @@ enum class VysledekCteni { radek, konec };
 // characters, and "\rNemuzu cist soubor \"gramatik.dgz\"!" when reading
 // fails.
 VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek);
+
+// After nacti_radek refused a line as too long: passes over the rest of
+// that line, its CR and the byte after it, so that reading can go on with
+// the next line.
+void preskoc_radek(Zdroj& zdroj);

@@ -218,3 +218,36 @@ TEST(LineReader, ReportsAFailedReadInsteadOfAnEnd)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LineReader, GoesOnAfterALineTooLongWhenTheCallerSkipsIt)
+{
+    // Too long lines ending inside the first block, across blocks and at
+    // the end of the file without a CR.
+    for (size_t delka : {10002u, 70000u, 200000u}) {
+        const std::string obsah =
+            "a\r\n" + std::string(delka, 'x') + "\r\nb\r\n" + std::string(delka, 'y');
+        Soubor vstup = otevri_v_pameti(obsah);
+        auto zdroj = std::make_unique<Zdroj>();
+        zdroj->vstup = vstup.get();
+        const char* radek = nullptr;
+        std::vector<std::string> radky;
+        int dlouhych = 0;
+        for (;;) {
+            try {
+                if (nacti_radek(*zdroj, radek) == VysledekCteni::konec)
+                    break;
+                radky.emplace_back(radek);
+            } catch (const Chyba& chyba) {
+                EXPECT_EQ(chyba.zprava, "Prilis dlouhy radek, zvetsi buffer.");
+                ++dlouhych;
+                preskoc_radek(*zdroj);
+            }
+        }
+        EXPECT_EQ(radky, (std::vector<std::string>{"a", "b"})) << delka;
+        EXPECT_EQ(dlouhych, 2) << delka;
+    }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // ignored.
 
 #include "compile_error.h"
+#include "compile_messages.h"
 #include "compiler.h"
 #include "files.h"
 #include "text_output.h"
@@ -21,10 +22,10 @@ int main()
         vypis_uvod(stdout);
         std::FILE* vstup = otevri_soubor(jmeno_zdroje, "rb");
         if (vstup == nullptr)
-            ohlas_chybu("\rNemuzu nalezt soubor \"%s\"!", jmeno_zdroje);
+            ohlas_chybu(zprava_nelze_nalezt, jmeno_zdroje);
         std::FILE* vystup = otevri_soubor(jmeno_gramatiky, "wb");
         if (vystup == nullptr)
-            ohlas_chybu("%s", zprava_nelze_zapsat);
+            ohlas_chybu(zprava_nelze_zapsat);
         preloz_gramatiku(vstup, vystup, stdout, losuj_hodnoty(), jmeno_gramatiky);
         std::fclose(vstup);
     } catch (const Chyba& chyba) {

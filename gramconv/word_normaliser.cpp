@@ -1,6 +1,7 @@
 #include "word_normaliser.h"
 
 #include "compile_error.h"
+#include "compile_messages.h"
 
 #include <cstring>
 
@@ -65,7 +66,7 @@ void uprav_slovo(char* slovo)
 size_t uprav_slovo(char* slovo, size_t delka)
 {
     if (delka >= delka_slova_bez_normalizace)
-        ohlas_chybu("Interni chyba!");
+        ohlas_chybu(zprava_interni_chyba);
 
     auto* bajty = reinterpret_cast<unsigned char*>(slovo);
     size_t cteni = 0;
