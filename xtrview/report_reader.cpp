@@ -13,15 +13,6 @@
 
 namespace {
 
-// The report unscrambled, in fixed buffers: nothing is allocated.
-struct Obsah {
-    uint8_t klic = 0;
-    Info info;
-    char veta[velikost_vety] = {};
-    char nastaveni[velikost_nastaveni] = {};
-    bool soucet_sedi = false;
-};
-
 Chyba poskozeny_soubor()
 {
     return {"*** Poskozeny soubor DRMOL.XTR!\n", status_poskozeny_soubor};
@@ -150,6 +141,13 @@ void precti_zpravu(std::FILE* vstup, std::FILE* konzole)
     Obsah obsah;
     nacti_obsah(vstup, delka, obsah);
     vypis_obsah(konzole, obsah);
+}
+
+void nacti_zpravu(std::FILE* vstup, Obsah& obsah)
+{
+    const long delka = zjisti_delku(vstup);
+    zkontroluj_identifikator(vstup);
+    nacti_obsah(vstup, delka, obsah);
 }
 
 void zkontroluj_zpravu(std::FILE* konzole)

@@ -1,0 +1,180 @@
+#include "xtrtab.h"
+
+#include "csv_output.h"
+#include "fatal_error.h"
+#include "file_handle.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <utility>
+
+const PopisNastroje popis_xtrtab{
+    "xtrtab",
+    "Pouziti: xtrtab SOUBOR...\n"
+    "Precte zpravy DRMOL.XTR (pod jakymikoli jmeny) a vypise je jako jednu tabulku\n"
+    "CSV na standardni vystup: radek za kazdy soubor, v poradi argumentu.\n"
+    "Souhrn (stejna seriova cisla disku C, pocty souboru podle stavu) jde na\n"
+    "standardni chybovy vystup. SOUBOR - je standardni vstup.\n"
+    "\n"
+    "      --help     vypise tuto napovedu a skonci\n"
+    "      --version  vypise verzi a skonci\n"
+    "\n"
+    "Navratova hodnota: 0 vsechny soubory OK, 1 nektery soubor neni OK,\n"
+    "2 chybne pouziti, 3 tabulku nebo souhrn nelze vypsat.\n",
+    status_pouziti};
+
+namespace {
+
+constexpr std::array<std::string_view, pocet_stavu> nazvy_stavu = {
+    "OK", "spatny kontrolni soucet", "spatny identifikator", "poskozeny", "nelze cist"};
+
+constexpr std::string_view hlavicka =
+    "soubor,stav,verze,cheat,datum,cas,nahodne cislo 1,nahodne cislo 2,nahodne cislo 3,"
+    "nahodne cislo 4,seriove cislo disku C,pocet vet celkem,pocet vet cloveka,dekodovaci klic,"
+    "posledni veta,nastaveni";
+
+// The columns after the file name and the state.
+constexpr int pocet_poli_obsahu = 14;
+
+// The file descriptor of `jmeno` opened for reading when it is a regular
+// file, or -1.
+int otevri_obycejny_soubor(const std::string& jmeno)
+{
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+    const int popisovac = jmeno == "-" ? fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
+                                       : open(jmeno.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (popisovac < 0)
+        return -1;
+    struct stat udaje;
+    if (fstat(popisovac, &udaje) != 0 || !S_ISREG(udaje.st_mode)) {
+        close(popisovac);
+        return -1;
+    }
+    return popisovac;
+}
+
+void pis_obsah(std::FILE* vystup, const Prevod& z_1250, const Obsah& obsah)
+{
+    const Info& info = obsah.info;
+    std::fprintf(vystup, ",%u.%u,%s,%04u-%02u-%02u,%02u:%02u,%u,%u,%u,%u,%lu,%u,%u,%u,",
+                 info.verze_hlavni, info.verze_vedlejsi, info.cheat != 0 ? "ano" : "ne",
+                 static_cast<unsigned>(info.rok), info.mesic, info.den, info.hodina, info.minuta,
+                 info.nahodna_cisla[0], info.nahodna_cisla[1], info.nahodna_cisla[2],
+                 info.nahodna_cisla[3], static_cast<unsigned long>(info.seriove_cislo),
+                 static_cast<unsigned>(info.pocet_vet),
+                 static_cast<unsigned>(info.pocet_vet_cloveka), obsah.klic);
+    pis_pole(vystup, z_1250, obsah.veta);
+    std::fputc(',', vystup);
+    pis_pole(vystup, z_1250, obsah.nastaveni);
+}
+
+// What the summary needs of the files read so far.
+struct Souhrn {
+    std::array<size_t, pocet_stavu> pocty{};
+    // Serial number and index of each file whose values could be read.
+    std::vector<std::pair<uint32_t, size_t>> seriova_cisla;
+};
+
+void pis_souhrn(std::FILE* chyby, const Prevod& z_utf8, Souhrn& souhrn,
+                const std::vector<std::string>& soubory)
+{
+    auto& cisla = souhrn.seriova_cisla;
+    std::stable_sort(cisla.begin(), cisla.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto od = cisla.begin(); od != cisla.end();) {
+        auto po =
+            std::find_if(od, cisla.end(), [&](const auto& c) { return c.first != od->first; });
+        if (po - od > 1) {
+            std::fprintf(chyby, "Seriove cislo disku C %lu je ve vice souborech: ",
+                         static_cast<unsigned long>(od->first));
+            for (auto i = od; i != po; ++i) {
+                if (i != od)
+                    std::fputs(", ", chyby);
+                pis_pole(chyby, z_utf8, soubory[i->second]);
+            }
+            std::fputc('\n', chyby);
+        }
+        od = po;
+    }
+    for (size_t stav = 0; stav < pocet_stavu; ++stav)
+        std::fprintf(chyby, "%.*s: %zu\n", static_cast<int>(nazvy_stavu[stav].size()),
+                     nazvy_stavu[stav].data(), souhrn.pocty[stav]);
+}
+
+}  // namespace
+
+std::string_view nazev_stavu(Stav stav)
+{
+    return nazvy_stavu[static_cast<size_t>(stav)];
+}
+
+Stav precti_soubor(const std::string& jmeno, Obsah& obsah)
+{
+    const int popisovac = otevri_obycejny_soubor(jmeno);
+    if (popisovac < 0)
+        return Stav::nelze_cist;
+    Soubor vstup(fdopen(popisovac, "rb"));
+    if (!vstup) {
+        close(popisovac);
+        return Stav::nelze_cist;
+    }
+    try {
+        nacti_zpravu(vstup.get(), obsah);
+    } catch (const Chyba& chyba) {
+        // The reader takes a failed read for a short file; it is not one.
+        if (std::ferror(vstup.get()))
+            return Stav::nelze_cist;
+        return chyba.status == status_neplatny_identifikator ? Stav::spatny_identifikator
+                                                             : Stav::poskozeny;
+    }
+    if (std::ferror(vstup.get()))
+        return Stav::nelze_cist;
+    return obsah.soucet_sedi ? Stav::ok : Stav::spatny_soucet;
+}
+
+int vypis_tabulku(const std::vector<std::string>& soubory, std::FILE* vystup, std::FILE* chyby)
+{
+    const Prevod z_1250("CP1250");
+    const Prevod z_utf8("UTF-8");  // file names: only checked, so the table stays UTF-8
+
+    std::fwrite(hlavicka.data(), 1, hlavicka.size(), vystup);
+    ukonci_radek(vystup);
+
+    Souhrn souhrn;
+    Obsah obsah;
+    for (size_t index = 0; index < soubory.size(); ++index) {
+        obsah = Obsah{};
+        const Stav stav = precti_soubor(soubory[index], obsah);
+        ++souhrn.pocty[static_cast<size_t>(stav)];
+
+        pis_pole(vystup, z_utf8, soubory[index]);
+        std::fputc(',', vystup);
+        const std::string_view nazev = nazev_stavu(stav);
+        std::fwrite(nazev.data(), 1, nazev.size(), vystup);
+        if (stav == Stav::ok || stav == Stav::spatny_soucet) {
+            pis_obsah(vystup, z_1250, obsah);
+            souhrn.seriova_cisla.emplace_back(obsah.info.seriove_cislo, index);
+        } else {
+            for (int pole = 0; pole < pocet_poli_obsahu; ++pole)
+                std::fputc(',', vystup);
+        }
+        ukonci_radek(vystup);
+        // A table that cannot be written is not worth reading on for.
+        if (std::ferror(vystup))
+            return status_tabulka_nevznikla;
+    }
+    // The table before the summary, when both go to one place.
+    if (std::fflush(vystup) != 0 || std::ferror(vystup))
+        return status_tabulka_nevznikla;
+
+    pis_souhrn(chyby, z_utf8, souhrn, soubory);
+    if (std::fflush(chyby) != 0 || std::ferror(chyby))
+        return status_tabulka_nevznikla;
+    return souhrn.pocty[static_cast<size_t>(Stav::ok)] == soubory.size() ? status_vsechny_ok
+                                                                         : status_nektery_vadny;
+}
