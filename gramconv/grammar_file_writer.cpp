@@ -136,10 +136,10 @@ void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, 
         return;
     }
 
-    std::FILE* zapsany = vystup;
-    vystup = nullptr;
-    stav.vystup = nullptr;
-    zavri(zapsany);
+    // The first stream stays open until the header is patched: it holds
+    // the lock that keeps a second run from emptying the file meanwhile.
+    if (std::fflush(vystup) != 0)
+        ohlas_chybu(zprava_nelze_zapsat);
     std::FILE* soubor = otevri_soubor(jmeno, "rb+");
     if (soubor == nullptr)
         ohlas_chybu(zprava_nelze_zapsat);
@@ -150,4 +150,8 @@ void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, 
         throw;
     }
     zavri(soubor);
+    std::FILE* zapsany = vystup;
+    vystup = nullptr;
+    stav.vystup = nullptr;
+    zavri(zapsany);
 }

@@ -47,7 +47,7 @@ void odesli_po_chybe(StavZapisu& stav);
 
 // Appends the records' checksum pair and stores the block count and the
 // header's checksum pair in the placeholders. With `jmeno` the file is
-// closed, opened again by that name with "rb+" and closed at the end
-// (`vystup` is then nullptr); without it the same stream is patched and
-// flushed.
+// flushed, opened again by that name with "rb+" and patched, then both
+// streams are closed (`vystup` is then nullptr); without it the same stream
+// is patched and flushed.
 void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, const char* jmeno);
