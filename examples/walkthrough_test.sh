@@ -22,11 +22,11 @@ block() {  # HEADING
     inside && fences == 1 { print }' "$root/README.md"
 }
 
-# Runs each line of SCRIPT in this shell, showing it first on standard error.
+# Runs each line of SCRIPT in this shell, showing it first.
 run_lines() {  # SCRIPT
   local line status
   while IFS= read -r line <&3; do
-    printf '$ %s\n' "$line" >&2
+    printf '$ %s\n' "$line"
     eval "$line" 3<&- || {
       status=$?
       printf 'README line failed (status %d): %s\n' "$status" "$line" >&2
