@@ -1,6 +1,7 @@
 # One program of the kit, laid out as every program folder is: its code as
 # the library <name>_core, a thin main.cpp installed into bin/, and its
-# tests, which find the built program through <NAME>_PROGRAM.
+# tests (built when BUILD_TESTING is on), which find the built program
+# through <NAME>_PROGRAM.
 #
 #   drmolkit_program(name SOURCES core.cpp... TESTS test.cpp...)
 function(drmolkit_program name)
@@ -13,6 +14,9 @@ function(drmolkit_program name)
   target_link_libraries(${name} PRIVATE ${name}_core)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
 
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
   add_executable(${name}_test ${ARG_TESTS})
   target_link_libraries(${name}_test PRIVATE ${name}_core testing GTest::gtest_main)
   string(TOUPPER ${name} jmeno_velkymi)

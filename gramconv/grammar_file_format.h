@@ -1,6 +1,8 @@
 #pragma once
 // The binary grammar file "DRMOLEK.DGB": every fact of its layout, and the
 // scrambles of its header fields and record bytes beside their inverses.
+// The manual page drmolek.dgb(5) (man/drmolek.dgb.5) describes the same
+// layout for readers of the file; the two change together.
 //
 //   offset       size  content
 //   0            L     identifikace (the identification text)

@@ -1,10 +1,13 @@
 # Builds the Debian package into a fresh folder and checks it: its control
-# fields, that it holds exactly the expected programs and manual pages
-# (programs executable), and that each file unpacked from it equals the
-# built program or the page source byte for byte.
+# fields, that it holds exactly the expected programs, manual pages and
+# documents (programs executable), that each program is the built one
+# stripped, that each page is its source compressed without a name or a time
+# stamp, and that the documents are the copyright file and the changelog.
 #   cmake -DCPACK=... -DKONFIGURACE=CPackConfig.cmake -DADRESAR=<scratch>
+#         -DSTRIP=<strip> -DGZIP=<gzip> -DKONTAKT="name <address>"
 #         -DPROGRAMY=bin/a|... -DSOUBORY_PROGRAMU=<built a>|...
-#         -DSTRANKY_V_BALICKU=share/man/man1/a.1|... -DSTRANKY=<a.1>|...
+#         -DSTRANKY_V_BALICKU=share/man/man1/a.1.gz|... -DSTRANKY=<a.1>|...
+#         -DCOPYRIGHT=<copyright> -DCHANGELOG=<changelog>
 #         -P check_package.cmake
 
 foreach(seznam PROGRAMY SOUBORY_PROGRAMU STRANKY_V_BALICKU STRANKY)
@@ -20,6 +23,33 @@ function(spust)
   set(vystup "${vystup}" PARENT_SCOPE)
 endfunction()
 
+function(stejne soubor ocekavany)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${soubor} ${ocekavany}
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${soubor} from the package differs from ${ocekavany}")
+  endif()
+endfunction()
+
+# A file compressed as `gzip -n9` does: no original name (flag 8 clear), a
+# zero time stamp, the best compression (extra flags 2), and its content.
+function(stlaceny soubor ocekavany)
+  file(READ ${soubor} hlava LIMIT 10 HEX)
+  string(SUBSTRING "${hlava}" 6 2 priznaky)
+  string(SUBSTRING "${hlava}" 8 8 cas)
+  string(SUBSTRING "${hlava}" 16 2 dalsi)
+  math(EXPR jmeno "0x${priznaky} & 8")
+  if(NOT hlava MATCHES "^1f8b08" OR NOT jmeno EQUAL 0 OR NOT cas STREQUAL "00000000"
+     OR NOT dalsi STREQUAL "02")
+    message(FATAL_ERROR "${soubor} is not compressed as gzip -n9 does (header ${hlava})")
+  endif()
+  spust(${GZIP} -dc ${soubor})
+  file(READ ${ocekavany} obsah)
+  if(NOT vystup STREQUAL obsah)
+    message(FATAL_ERROR "${soubor} from the package does not unpack to ${ocekavany}")
+  endif()
+endfunction()
+
 file(REMOVE_RECURSE ${ADRESAR})
 file(MAKE_DIRECTORY ${ADRESAR})
 spust(${CPACK} -G DEB --config ${KONFIGURACE} -B ${ADRESAR})
@@ -29,7 +59,7 @@ if(NOT pocet EQUAL 1)
   message(FATAL_ERROR "expected one .deb in ${ADRESAR}, found ${pocet}: ${balicky}")
 endif()
 
-foreach(pole "Package=drmolkit" "Maintainer=drmolkit maintainers <maintainers@example.org>")
+foreach(pole "Package=drmolkit" "Maintainer=${KONTAKT}" "Section=utils" "Priority=optional")
   string(REGEX MATCH "^([^=]*)=(.*)$" _ "${pole}")
   spust(dpkg-deb -f ${balicky} ${CMAKE_MATCH_1})
   string(STRIP "${vystup}" hodnota)
@@ -51,7 +81,8 @@ foreach(radek IN LISTS radky)
   endif()
 endforeach()
 
-set(ocekavane ${PROGRAMY} ${STRANKY_V_BALICKU})
+set(dokumenty share/doc/drmolkit/copyright share/doc/drmolkit/changelog.gz)
+set(ocekavane ${PROGRAMY} ${STRANKY_V_BALICKU} ${dokumenty})
 list(SORT ocekavane)
 list(SORT nalezene)
 if(NOT nalezene STREQUAL ocekavane)
@@ -64,12 +95,16 @@ foreach(program IN LISTS PROGRAMY)
 endforeach()
 
 spust(dpkg-deb -x ${balicky} ${ADRESAR}/koren)
-set(v_balicku ${PROGRAMY} ${STRANKY_V_BALICKU})
-set(zdroje ${SOUBORY_PROGRAMU} ${STRANKY})
-foreach(cesta zdroj IN ZIP_LISTS v_balicku zdroje)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ADRESAR}/koren/usr/${cesta} ${zdroj}
-    RESULT_VARIABLE status)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "/usr/${cesta} in the package differs from ${zdroj}")
-  endif()
+set(koren ${ADRESAR}/koren/usr)
+file(MAKE_DIRECTORY ${ADRESAR}/stripped)
+foreach(cesta zdroj IN ZIP_LISTS PROGRAMY SOUBORY_PROGRAMU)
+  get_filename_component(jmeno ${zdroj} NAME)
+  file(COPY_FILE ${zdroj} ${ADRESAR}/stripped/${jmeno})
+  spust(${STRIP} ${ADRESAR}/stripped/${jmeno})
+  stejne(${koren}/${cesta} ${ADRESAR}/stripped/${jmeno})
 endforeach()
+foreach(cesta zdroj IN ZIP_LISTS STRANKY_V_BALICKU STRANKY)
+  stlaceny(${koren}/${cesta} ${zdroj})
+endforeach()
+stejne(${koren}/share/doc/drmolkit/copyright ${COPYRIGHT})
+stlaceny(${koren}/share/doc/drmolkit/changelog.gz ${CHANGELOG})

@@ -1,5 +1,7 @@
 #pragma once
-// The manifest "TESTDRM.TST" that Drmol's tester checks a distribution by:
+// The manifest "TESTDRM.TST" that Drmol's tester checks a distribution by
+// (the manual page testdrm.tst(5), man/testdrm.tst.5, describes the same
+// layout for readers of the file; the two change together):
 //
 //   lead     4 bytes "|{{Y"
 //   entries  one for each listed file, in list order:

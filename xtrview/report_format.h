@@ -2,6 +2,8 @@
 // The report file "DRMOL.XTR": Drmol writes it, xtrview reads it. Numbers
 // of more than one byte are stored most significant byte first; n is the
 // number of characters of the last sentence, m the length of the settings.
+// The manual page drmol.xtr(5) (man/drmol.xtr.5) describes the same layout
+// for readers of the file; the two change together.
 //
 //   offset        length  field
 //   0             199     identifier text, plain, ends with CR LF
