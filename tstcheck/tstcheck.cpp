@@ -91,7 +91,8 @@ int zkontroluj_distribuci(std::FILE* vystup)
     for (size_t i = 0; i < seznam_souboru.size(); ++i) {
         const std::string_view jmeno = seznam_souboru[i];
         const Soubor soubor(otevri_soubor(std::string(jmeno), "rb"));
-        const std::string rozdil = popis_rozdilu(manifest.zaznamy[i], zjisti_stav(soubor.get(), jmeno));
+        const std::string rozdil =
+            popis_rozdilu(manifest.zaznamy[i], zjisti_stav(soubor.get(), jmeno));
         if (rozdil.empty())
             ++souhlasi;
         std::fprintf(vystup, "%.*s %s\n", static_cast<int>(jmeno.size()), jmeno.data(),
