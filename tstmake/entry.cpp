@@ -17,6 +17,8 @@ void zapis_bajty(std::FILE* manifest, std::string_view bajty)
         throw nelze_zapsat();
 }
 
+}  // namespace
+
 // Block reads keep a large distribution fast, in memory of a fixed size.
 KontrolniSoucet spocti_soucet_souboru(std::FILE* soubor, uint64_t velikost, std::string_view jmeno)
 {
@@ -43,8 +45,6 @@ uint64_t zjisti_velikost(std::FILE* soubor, std::string_view jmeno)
         throw chyba_cteni(jmeno);
     return static_cast<uint64_t>(velikost);
 }
-
-}  // namespace
 
 bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor)
 {

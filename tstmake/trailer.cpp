@@ -1,16 +1,10 @@
 #include "trailer.h"
 
 #include "errors.h"
-#include "scramble_constant.h"
+#include "manifest_format.h"
 
 #include <algorithm>
 #include <array>
-
-void pridej_bajt_zaveru(KontrolniSoucet& soucty, uint8_t bajt)
-{
-    soucty.xor_ = static_cast<uint8_t>((soucty.xor_ ^ bajt ^ M) + bajt);
-    soucty.soucet = static_cast<uint8_t>(soucty.soucet + bajt);
-}
 
 KontrolniSoucet spocti_zaver(std::FILE* manifest)
 {

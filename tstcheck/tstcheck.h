@@ -1,0 +1,40 @@
+#pragma once
+// tstcheck: checks the distribution in the current directory against its
+// manifest "TESTDRM.TST", with the manifest's reader and tstmake's way of
+// reading the listed files.
+
+#include "checksum.h"
+#include "manifest_reader.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+inline constexpr int status_shoda = 0;   // every listed file matches its entry
+inline constexpr int status_rozdil = 1;  // a listed file differs or cannot be read whole
+// The manifest is missing, unreadable or damaged, the command line is
+// wrong, or standard output could not be written.
+inline constexpr int status_potiz = 2;
+
+// A listed file as it is now.
+struct StavSouboru {
+    bool nalezen = false;
+    bool precten = false;  // read whole: its size and pair are known
+    uint64_t velikost = 0;
+    KontrolniSoucet soucty;
+};
+
+// Reads the listed file `jmeno`, open as `soubor` at its start (nullptr
+// when it was not found), the way tstmake reads it.
+StavSouboru zjisti_stav(std::FILE* soubor, std::string_view jmeno);
+
+// What differs between the manifest's entry and the file as it is now, in
+// words; empty when they match. Sizes compare modulo 2^24, as recorded.
+std::string popis_rozdilu(const ZaznamManifestu& zaznam, const StavSouboru& stav);
+
+// Writes one line for each listed file to `vystup` (its name as listed,
+// then "OK" or what differs), then a summary line. Returns status_shoda or
+// status_rozdil. Throws Chyba with status_potiz when the manifest is
+// missing, cannot be read or is damaged; nothing is written then.
+int zkontroluj_distribuci(std::FILE* vystup);
