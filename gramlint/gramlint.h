@@ -13,8 +13,8 @@
 // Exit statuses.
 inline constexpr int status_bez_nalezu = 0;  // nothing reported
 inline constexpr int status_nalezy = 1;      // something reported
-// The file cannot be opened or read, the command line is wrong, or
-// standard output could not be written.
+// The file cannot be opened or read or is standard output too, the command
+// line is wrong, or standard output could not be written.
 inline constexpr int status_potiz = 2;
 
 // The findings about the whole file, each with the command that fixes it;
@@ -44,6 +44,10 @@ struct VysledekKontroly {
 // the source cannot be read; the findings before stay written.
 VysledekKontroly zkontroluj_gramatiku(std::FILE* vstup, const std::string& jmeno,
                                       std::FILE* vystup);
+
+// Whether `vystup` writes into the very file that `vstup` reads: findings
+// written there would overwrite the grammar or be read back as its lines.
+bool je_tentyz_soubor(std::FILE* vstup, std::FILE* vystup);
 
 // `text` with every control byte (0 to 31, and 127) written as \xHH with
 // upper-case digits, so that a finding stays on one line.

@@ -108,6 +108,19 @@ TEST(GramlintProgram, ReportsLostOutputInsteadOfItsFindings)
     EXPECT_EQ(beh.status, status_bez_nalezu);
 }
 
+TEST(GramlintProgram, RefusesToWriteIntoTheFileItChecks)
+{
+    // Standard output opened for writing onto the grammar itself, at its
+    // start: the findings would overwrite the lines still to be read.
+    DocasnyAdresar adresar;
+    zapis_soubor(adresar.soubor("gramatik.dgz"), chybna_gramatika);
+    Beh beh = spust_program(GRAMLINT_PROGRAM, adresar.cesta(), {"gramatik.dgz"},
+                            adresar.soubor("gramatik.dgz").c_str());
+    EXPECT_EQ(beh.chyby, "gramlint: soubor gramatik.dgz je zaroven standardnim vystupem\n");
+    EXPECT_EQ(beh.status, status_potiz);
+    EXPECT_EQ(precti_soubor(adresar.soubor("gramatik.dgz")), chybna_gramatika);
+}
+
 TEST(GramlintProgram, AnswersHelpAndVersion)
 {
     DocasnyAdresar adresar;

@@ -49,6 +49,8 @@ int main(int argc, char** argv)
         Soubor vstup(otevri_soubor(jmeno, "rb"));
         if (!vstup)
             throw Chyba{"soubor " + jmeno + " nelze otevrit", status_potiz};
+        if (je_tentyz_soubor(vstup.get(), stdout))
+            throw Chyba{"soubor " + jmeno + " je zaroven standardnim vystupem", status_potiz};
         const VysledekKontroly vysledek = zkontroluj_gramatiku(vstup.get(), jmeno, stdout);
         if (vysledek.nalezu_souboru + vysledek.chyb_radku > 0)
             status = status_nalezy;
