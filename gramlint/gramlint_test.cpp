@@ -1,0 +1,438 @@
+// The checker over grammars in memory: the agreement with gramconv's own
+// compilation over every error case gramconv's tests have, going on after
+// errors without cascades, and the findings about the whole file.
+
+#include "gramlint.h"
+
+#include "compiler.h"
+#include "fatal_error.h"
+#include "memory_stream.h"
+#include "temp_dir.h"
+#include "test_grammar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+struct Nalez {
+    uint64_t radek = 0;
+    uint64_t sloupec = 0;
+    std::string zprava;
+    bool operator==(const Nalez&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Nalez& n)
+{
+    return os << n.radek << ":" << n.sloupec << ": " << n.zprava;
+}
+
+struct Kontrolovano {
+    VysledekKontroly vysledek;
+    std::string vystup;
+    std::vector<Nalez> nalezy;  // whole-file findings first, then line errors
+
+    std::vector<Nalez> chyby_radku() const
+    {
+        return {nalezy.begin() + static_cast<std::ptrdiff_t>(vysledek.nalezu_souboru),
+                nalezy.end()};
+    }
+};
+
+// gramlint's check of `zdroj` as the file "g.dgz", its output split into
+// findings.
+Kontrolovano zkontroluj(const std::string& zdroj)
+{
+    Kontrolovano k;
+    Soubor vstup = otevri_v_pameti(zdroj);
+    char* buffer = nullptr;
+    size_t delka = 0;
+    std::FILE* vystup = open_memstream(&buffer, &delka);
+    k.vysledek = zkontroluj_gramatiku(vstup.get(), "g.dgz", vystup);
+    std::fclose(vystup);
+    k.vystup.assign(buffer, delka);
+    std::free(buffer);
+
+    size_t zacatek = 0;
+    while (zacatek < k.vystup.size()) {
+        const size_t konec = k.vystup.find('\n', zacatek);
+        EXPECT_NE(konec, std::string::npos) << "the last finding has no line end";
+        const std::string radek = k.vystup.substr(zacatek, konec - zacatek);
+        zacatek = konec == std::string::npos ? k.vystup.size() : konec + 1;
+        EXPECT_EQ(radek.rfind("g.dgz:", 0), 0u) << radek;
+        char* dal = nullptr;
+        Nalez n;
+        n.radek = std::strtoull(radek.c_str() + 6, &dal, 10);
+        EXPECT_EQ(*dal, ':') << radek;
+        n.sloupec = std::strtoull(dal + 1, &dal, 10);
+        EXPECT_EQ(std::string_view(dal).substr(0, 2), ": ") << radek;
+        n.zprava = dal + 2;
+        k.nalezy.push_back(n);
+    }
+    EXPECT_EQ(k.nalezy.size(), k.vysledek.nalezu_souboru + k.vysledek.chyb_radku);
+    return k;
+}
+
+// The message gramconv's compilation in memory stops with, or nothing
+// when it succeeds.
+std::optional<std::string> chyba_gramconv(const std::string& zdroj)
+{
+    Soubor vstup = otevri_v_pameti(zdroj);
+    Soubor vystup(std::tmpfile());
+    Soubor konzole(std::fopen("/dev/null", "wb"));
+    std::FILE* gramatika = vystup.get();
+    try {
+        preloz_gramatiku(vstup.get(), gramatika, konzole.get(), NahodneHodnoty{}, nullptr);
+    } catch (const Chyba& chyba) {
+        return chyba.zprava;
+    }
+    return std::nullopt;
+}
+
+// The first line error gramlint reports is gramconv's, at `radek`; a
+// position that the message names is its column.
+void over_shodu(const std::string& zdroj, uint64_t radek)
+{
+    const auto zprava = chyba_gramconv(zdroj);
+    ASSERT_TRUE(zprava.has_value()) << "gramconv accepts " << zdroj.substr(0, 80);
+    const Kontrolovano k = zkontroluj(zdroj);
+    const auto chyby = k.chyby_radku();
+    ASSERT_FALSE(chyby.empty()) << zdroj.substr(0, 80);
+    EXPECT_EQ(chyby[0].zprava, zobraz_ridici_znaky(*zprava)) << zdroj.substr(0, 80);
+    EXPECT_EQ(chyby[0].radek, radek) << *zprava;
+    const size_t pozice = zprava->rfind(", pozice ");
+    if (pozice != std::string::npos) {
+        EXPECT_EQ(chyby[0].sloupec, std::stoull(zprava->substr(pozice + 9))) << *zprava;
+    }
+}
+
+void over_bez_chyby(const std::string& zdroj)
+{
+    EXPECT_EQ(chyba_gramconv(zdroj), std::nullopt) << zdroj.substr(0, 80);
+    EXPECT_EQ(zkontroluj(zdroj).vystup, "") << zdroj.substr(0, 80);
+}
+
+std::string opakuj(const std::string& kus, size_t krat)
+{
+    std::string text;
+    for (size_t i = 0; i < krat; ++i)
+        text += kus;
+    return text;
+}
+
+const std::string dobry_blok = sestav_blok({"{1@>mc}", "+1", {"a"}});
+
+TEST(Gramlint, AgreesWithGramconvOnEveryBlockAndReaderError)
+{
+    struct Pripad {
+        std::string zdroj;
+        uint64_t radek;
+    };
+    std::string mnoho_bloku;
+    for (int i = 0; i < 5000; ++i)
+        mnoho_bloku += sestav_blok({"{1@>mc}", "+1", {std::string(30, 'a')}});
+    std::string prilis_bloku;
+    for (int i = 0; i < 65536; ++i)
+        prilis_bloku += sestav_blok({""});
+    const std::string nejdelsi(10001, 'y');
+    const Pripad pripady[] = {
+        {dobry_blok + "x\r\n5\r\n", 16},
+        {"x\r\n+x", 2},
+        {"x\r\n++5", 2},
+        {"x\r\n", 2},
+        {"x\r\n\r\n", 2},
+        {"x\r\n~+5\r\n", 2},
+        {"x", 2},
+        {dobry_blok.substr(0, dobry_blok.size() - 10) + " \r\n", 10},
+        {dobry_blok.substr(0, dobry_blok.size() - 2) + "x\r\n", 14},
+        {dobry_blok + "x\r\n+1\r\n{2@>}\r\n", 17},
+        {dobry_blok + "  a\r\n", 15},
+        {"x\r\n+1\r\n{0@", 3},
+        {"x\r\n+1\r\n{1@>mc}", 3},
+        {"S\"neuzavrene\r\n+1\r\n", 1},
+        {mnoho_bloku + "x\r\n+1\r\nb\r\n{", 70004},
+        {nejdelsi + "y\r\n+2\r\n", 1},
+        {"y\r\n+2\r\n" + nejdelsi + "y", 3},
+        {"y\r\n+" + nejdelsi + "\r\n", 2},
+        {prilis_bloku + "((\r\n", 65535 * 14 + 1},
+    };
+    for (const auto& p : pripady)
+        over_shodu(p.zdroj, p.radek);
+}
+
+TEST(Gramlint, AgreesWithGramconvOnEveryLineError)
+{
+    // The refused lines of the line compiler's tests: conditions as the
+    // second block's condition (line 15), answers on line 3 of a block
+    // whose condition is "{1@>mc}" unless another is given.
+    struct Pripad {
+        bool podminka;
+        std::string radek;
+        std::string podminka_bloku = "{1@>mc}";
+    };
+    const std::string a59(59, 'a'), a60(60, 'a'), a61(61, 'a');
+    const Pripad pripady[] = {
+        {true, "  a"},
+        {true, "{1@>}"},
+        {true, "x\ty"},
+        {true, "\xEC"},
+        {true, "\""},
+        {true, "S\"x\"\n"},
+        {true, "(x))"},
+        {true, ")"},
+        {true, "((x)"},
+        {true, "(x # )"},
+        {true, "x S'pes'"},
+        {true, "V"},
+        {true, "Z \"x\""},
+        {false, "{{1@>mc}}"},
+        {false, "{1@>mc}}"},
+        {true, "{"},
+        {true, "{T@>mc}"},
+        {false, "{{"},
+        {false, "Ahoj {2@>mc}"},
+        {false, "{S@>mc}"},
+        {true, "{1"},
+        {true, "{1x@>mc}"},
+        {true, "{1pc@>mc}"},
+        {true, "{1@"},
+        {true, "{1@0>mc}"},
+        {true, "{1@1?2>mc}"},
+        {false, "{1@1?>mc}"},
+        {true, "{1@c>mc}"},
+        {true, "{1@>"},
+        {true, "{1@>mc-"},
+        {true, "{1@>mc"},
+        {true, "{1@>-mc}"},
+        {true, "{1@>mc-}"},
+        {true, "{1@>1P}"},
+        {false, "{1@>mc-8p}"},
+        {true, "{1@>abcdefghij}"},
+        {true, "{1@>abcdefghijk}"},
+        {true, "S\"" + a60 + "\""},
+        {true, "S\"" + a61 + "\""},
+        {true, "S\"pes"},
+        {true, "S\""},
+        {true, "S\"\""},
+        {true, "S\"" + a60},
+        {true, "S\"" + a61},
+        {true, "{1@\"pes>mc}"},
+        {true, "{1@\""},
+        {true, "{1@" + opakuj("1", 21) + ">mc}"},
+        {true, "{1@" + opakuj("1", 20) + "0>mc}"},
+        {true, "{1@\"" + opakuj("a", 19) + "\">mc}"},
+        {true, "{1@" + opakuj("1", 20) + "\"\">mc}"},
+        {true, "{1@1\"" + opakuj("a", 58) + "\">mc}"},
+        {true, "{1@1\"" + opakuj("ch", 29) + "\">mc}"},
+        {true, "{1@1\"" + opakuj("ch", 30) + "\">mc}"},
+        {true, "{1@1\"" + a59},
+        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 40)},
+        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 41)},
+        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 40) + "\">mc}"},
+        {false, "{1@>mc}", "{9@>mc}"},
+        {false, "{P@>}", "S\"x\""},
+        {false, "{R@>}", "{P@>mc}"},
+        {false, "{1@>}", "x # {1@>mc}"},
+    };
+    for (const auto& p : pripady) {
+        if (p.podminka)
+            over_shodu(dobry_blok + p.radek + "\r\n+1\r\n", 15);
+        else
+            over_shodu(p.podminka_bloku + "\r\n+1\r\n" + p.radek + "\r\n", 3);
+    }
+}
+
+TEST(Gramlint, ReportsNothingWhereGramconvSucceeds)
+{
+    const std::string blok = sestav_blok({"{1@>mc}"});
+    const std::string nejdelsi(10001, 'y');
+    std::string nejvic_bloku;
+    for (int i = 0; i < 65535; ++i)
+        nejvic_bloku += sestav_blok({""});
+    const std::string zdroje[] = {
+        "",
+        "~",
+        "~\r\n" + blok + "((",
+        blok,
+        blok.substr(0, blok.size() - 6),
+        "x\r\n+1\r\na\r\nb\r\n~\r\nc\r\n",
+        blok + "x\r\n+1\r\n~",
+        blok.substr(0, blok.size() - 2) + "~\r\nx",
+        "x\r\n+1\r\n\r",
+        sestav_gramatiku({{"S\"chata\" && (V\"pes\" || {1@>mc})",
+                           "+5",
+                           {"Ahoj {1@>mc}!", "", "{0@>1p-mc}"},
+                           "volny radek # cokoli ~ \t"},
+                          {"# prazdna podminka", "-9 a dal", {"(( neni } odkaz", "", "sedma"}}}),
+        nejdelsi + "\r\n+2\r\n" + nejdelsi + "\r\n",
+        nejvic_bloku,
+        precti_soubor(EXAMPLE_GRAMMAR),
+    };
+    for (const auto& zdroj : zdroje)
+        over_bez_chyby(zdroj);
+}
+
+TEST(Gramlint, ReportsEveryErrorOnceAtItsLineAndColumn)
+{
+    // Five blocks: a good one, a condition with an error whose answers
+    // name IDs it never got to, a bad mood, answer and separator, a
+    // condition left open with a 100% meaning in an answer, and a tab in
+    // a condition. After "~" nothing is checked.
+    const std::string zdroj =
+        sestav_blok({"S\"pes\" & {1@>mc}", "+5", {"Haf {1@>mc}!"}}) +
+        sestav_blok({"S\"pes\" & q", "+1", {"{2@>mc} {1@>mc}", "{S@>}"}}) +
+        "{2@>mc}\r\n5\r\n{2@>1p-mc\r\n\r\n\r\n\r\n\r\n\r\n\r\n \r\ncokoli ~\r\n\r\n\r\n\r\n" +
+        sestav_blok({"((", "+2", {"", "{{1@>mc}}", "Ahoj {1@>mc}"}}) +
+        sestav_blok({"x\ty", "+0", {"a\tb"}}) + "~ konec\r\n((\r\n";
+    const Kontrolovano k = zkontroluj(zdroj);
+    EXPECT_EQ(k.vysledek.nalezu_souboru, 0u);
+    EXPECT_EQ(k.vystup, "g.dgz:15:10: Neznamy znak 'q' na radku 15, pozice 10!\n"
+                        "g.dgz:30:1: Neplatna hodnota nalady na radku 30!\n"
+                        "g.dgz:31:10: Neplatne ukonceni '{' na radku 31!\n"
+                        "g.dgz:38:1: Neprazdny radek 38!\n"
+                        "g.dgz:43:3: Neuzavrene zavorky '()' na radku 43!\n"
+                        "g.dgz:46:2: 100% vyznam (tvar {{vyznam}}) muze byt pouze v podmince "
+                        "(radek 46)!\n"
+                        "g.dgz:57:2: Neznamy znak '\\x09' na radku 57, pozice 2!\n");
+    over_shodu(zdroj, 15);
+}
+
+TEST(Gramlint, GoesOnPastLinesTooLongAndEndsAtTheEndOfTheGrammar)
+{
+    const std::string dlouhy(10002, 'a');
+    struct Pripad {
+        std::string zdroj;
+        std::vector<Nalez> nalezy;
+    };
+    const std::string dlouhy_radek = "Prilis dlouhy radek, zvetsi buffer.";
+    const Pripad pripady[] = {
+        // An answer too long; the line numbers after it stay right.
+        {"{1@>mc}\r\n+1\r\n" + dlouhy + "\r\n{2@>}\r\n",
+         {{3, 10002, dlouhy_radek},
+          {4, 2, "ID slova v odpovedi neni pouzito v podmince! Radek: 4"}}},
+        // A condition too long: its block counts, its answers name any ID.
+        {dlouhy + "\r\n+1\r\n{1@>}\r\n" + dlouhy + "x",
+         {{1, 10002, dlouhy_radek}, {4, 10002, dlouhy_radek}}},
+        // A mood line too long is not checked as a mood as well.
+        {"x\r\n+" + dlouhy + "\r\n{1@>}\r\n",
+         {{2, 10002, dlouhy_radek},
+          {3, 2, "ID slova v odpovedi neni pouzito v podmince! Radek: 3"}}},
+        // "~" or the end of the file where the mood line belongs ends the
+        // check as it ends the compilation.
+        {"x\r\n~\r\n{2@>}\r\n", {{2, 1, "Neplatna hodnota nalady na radku 2!"}}},
+        {"((",
+         {{1, 3, "Neuzavrene zavorky '()' na radku 1!"},
+          {2, 1, "Neplatna hodnota nalady na radku 2!"}}},
+        {"((\r\n+1\r\n~((\r\n))", {{1, 3, "Neuzavrene zavorky '()' na radku 1!"}}},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(zkontroluj(p.zdroj).nalezy, p.nalezy) << p.zdroj.substr(0, 40);
+}
+
+TEST(Gramlint, StopsAtTheBlockLimit)
+{
+    std::string zdroj;
+    for (int i = 0; i < 65536; ++i)
+        zdroj += sestav_blok({""});
+    zdroj += "((\r\n5\r\n";
+    EXPECT_EQ(zkontroluj(zdroj).nalezy,
+              (std::vector<Nalez>{{65535 * 14 + 1, 1, "Prilis mnoho bloku! Radek: 917491"}}));
+}
+
+TEST(Gramlint, ReportsLfLineEndsOnceAndNoLineErrors)
+{
+    const std::string lf = "Radky konci jen LF, gramatika musi mit konce radku CR LF (jinak je "
+                           "cela jedinym radkem); preved ji: sed -i 's/$/\\r/' g.dgz";
+    for (const std::string& zdroj : {"S\"x\"\n+1\n"s, "\n"s, opakuj("{1@>mc}\n+1\n((\n\n", 5000)}) {
+        const Kontrolovano k = zkontroluj(zdroj);
+        EXPECT_EQ(k.nalezy, (std::vector<Nalez>{{1, 1, lf}})) << zdroj.substr(0, 40);
+        EXPECT_EQ(k.vysledek.chyb_radku, 0u);
+    }
+
+    // UTF-8 in such a file: its line counted as the author's editor counts.
+    const Kontrolovano k = zkontroluj("{1@>mc}\n+1\nAhoj d\xC3\xADt\xC4\x9B\n");
+    ASSERT_EQ(k.nalezy.size(), 2u);
+    EXPECT_EQ(k.nalezy[0], (Nalez{1, 1, lf}));
+    EXPECT_EQ(k.nalezy[1].radek, 3u);
+    EXPECT_EQ(k.vysledek.nalezu_souboru, 2u);
+}
+
+TEST(Gramlint, ReportsTheFirstLoneLfAndChecksTheLinesStill)
+{
+    const std::string zdroj = dobry_blok + "x\r\n+1\nb\r\n{2@>}\r\nc\nd\r\n";
+    const Kontrolovano k = zkontroluj(zdroj);
+    EXPECT_EQ(k.vystup, "g.dgz:16:1: Tento radek obsahuje LF bez CR pred nim, jine radky konci "
+                        "CR LF; gramatika musi mit vsude CR LF, preved ji: "
+                        "sed -i 's/\\r*$/\\r/' g.dgz\n"
+                        "g.dgz:17:2: ID slova v odpovedi neni pouzito v podmince! Radek: 17\n");
+    EXPECT_EQ(k.vysledek.nalezu_souboru, 1u);
+    over_shodu(zdroj, 17);
+}
+
+TEST(Gramlint, ReportsUtf8WithAndWithoutAByteOrderMark)
+{
+    const std::string utf8 = "Soubor je zrejme v kodovani UTF-8 (na tomto radku je jeho prvni "
+                             "vicebajtovy znak), gramatika musi byt v kodove strance 1250; "
+                             "preved ji: iconv -f UTF-8 -t CP1250 g.dgz > g.dgz.1250 && "
+                             "mv g.dgz.1250 g.dgz";
+    const std::string bom = "Soubor zacina znackou poradi bajtu UTF-8, gramatika musi byt v "
+                            "kodove strance 1250; preved ji: tail -c +4 g.dgz | iconv -f UTF-8 "
+                            "-t CP1250 > g.dgz.1250 && mv g.dgz.1250 g.dgz";
+
+    // dítě in UTF-8 compiles without a word, but Drmol never matches it.
+    const std::string zdroj = dobry_blok + sestav_blok({"S\"d\xC3\xADt\xC4\x9B\""});
+    EXPECT_EQ(chyba_gramconv(zdroj), std::nullopt);
+    EXPECT_EQ(zkontroluj(zdroj).nalezy, (std::vector<Nalez>{{15, 1, utf8}}));
+
+    // The mark itself stops gramconv at line 1; the line checks still run.
+    const Kontrolovano k = zkontroluj("\xEF\xBB\xBF" + dobry_blok + "x\r\n5\r\n");
+    EXPECT_EQ(k.nalezy, (std::vector<Nalez>{{1, 1, bom},
+                                            {1, 1, "Neznamy znak '\xEF' na radku 1, pozice 1!"},
+                                            {16, 1, "Neplatna hodnota nalady na radku 16!"}}));
+    EXPECT_EQ(k.vysledek.nalezu_souboru, 1u);
+}
+
+TEST(Gramlint, TakesCodePage1250ForWhatItIs)
+{
+    // The example has Czech letters in code page 1250; the second grammar
+    // begins with a pair of them that is also valid UTF-8 (š).
+    over_bez_chyby(precti_soubor(EXAMPLE_GRAMMAR));
+    over_bez_chyby(sestav_gramatiku(
+        {{"S\"\xC5\xA1\"", "+1", {"\xC5\xA1"}}, {"S\"ko\xE8ka\"", "+1", {"m\xF2\xE1u"}}}));
+}
+
+TEST(Gramlint, ShowsControlBytesAndQuotesNamesForTheShell)
+{
+    EXPECT_EQ(zobraz_ridici_znaky("a\tb\n\x7F\x1F \xE9"s + '\0'),
+              "a\\x09b\\x0A\\x7F\\x1F \xE9\\x00");
+    EXPECT_EQ(zobraz_ridici_znaky("\\x09"), "\\x09");
+
+    EXPECT_EQ(jako_slovo_shellu("gramatik.dgz"), "gramatik.dgz");
+    EXPECT_EQ(jako_slovo_shellu("../data/G_1+2,x:y@z%.dgz"), "../data/G_1+2,x:y@z%.dgz");
+    EXPECT_EQ(jako_slovo_shellu("moje gramatika.dgz"), "'moje gramatika.dgz'");
+    EXPECT_EQ(jako_slovo_shellu("it's$x"), "'it'\\''s$x'");
+    EXPECT_EQ(jako_slovo_shellu("-g.dgz"), "./-g.dgz");
+    EXPECT_EQ(jako_slovo_shellu(""), "''");
+}
+
+TEST(Gramlint, ReportsAFileThatCannotBeRead)
+{
+    DocasnyAdresar adresar;
+    Soubor vstup(std::fopen(adresar.soubor("jen_zapis").c_str(), "wb"));
+    ASSERT_TRUE(vstup);
+    try {
+        zkontroluj_gramatiku(vstup.get(), "g.dgz", stdout);
+        ADD_FAILURE() << "no error";
+    } catch (const Chyba& chyba) {
+        EXPECT_EQ(chyba.zprava, "soubor g.dgz nelze precist");
+        EXPECT_EQ(chyba.status, status_potiz);
+    }
+}
+
+}  // namespace
