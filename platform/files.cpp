@@ -268,6 +268,16 @@ bool stejny_soubor(std::FILE* soubor, const std::string& jmeno)
     return stat(cesta->c_str(), &nalezeny) != 0 || stejne_soubory(otevreny, nalezeny);
 }
 
+std::optional<uint64_t> zjisti_delku(std::FILE* soubor)
+{
+    if (fseeko(soubor, 0, SEEK_END) != 0)
+        return std::nullopt;
+    const off_t delka = ftello(soubor);
+    if (delka < 0 || fseeko(soubor, 0, SEEK_SET) != 0)
+        return std::nullopt;
+    return static_cast<uint64_t>(delka);
+}
+
 bool zkrat_soubor(std::FILE* soubor)
 {
     if (std::fflush(soubor) != 0)

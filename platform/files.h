@@ -4,6 +4,7 @@
 // letters, an exact match preferred. This is the only code that knows
 // either rule.
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <optional>
@@ -36,6 +37,8 @@ std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim);
 //   link, a symbolic link or a name in another case;
 // - then it takes an exclusive lock (flock) on the file, waiting while
 //   another run holds one, and keeps it as long as this descriptor is open.
+//   An output this run has open already belongs among `vstupy`, or the
+//   lock would wait for itself.
 // Returns nullptr when the file cannot be opened, locked or emptied.
 std::FILE* otevri_vystup(const std::string& jmeno, const char* rezim,
                          std::initializer_list<std::FILE*> vstupy = {});
@@ -51,6 +54,10 @@ bool vyprazdni_vystup(std::FILE* soubor);
 // Also true when that cannot be told (a search that could not look), so
 // that a caller never takes them for two files.
 bool stejny_soubor(std::FILE* soubor, const std::string& jmeno);
+
+// The length of the stream `soubor` in bytes, its position put back to its
+// start; nothing when either cannot be done.
+std::optional<uint64_t> zjisti_delku(std::FILE* soubor);
 
 // Ends the regular file open as `soubor` at the current position, so that
 // nothing an earlier content left beyond it remains; buffered bytes are

@@ -27,17 +27,6 @@ Chyba poskozeny_soubor()
     return {"*** Poskozeny soubor DRMOL.XTR!\n", status_poskozeny_soubor};
 }
 
-// The stream's length, or -1 when it cannot be taken.
-long zjisti_delku(std::FILE* vstup)
-{
-    if (std::fseek(vstup, 0, SEEK_END) != 0)
-        return -1;
-    long delka = std::ftell(vstup);
-    if (std::fseek(vstup, 0, SEEK_SET) != 0)
-        return -1;
-    return delka;
-}
-
 uint8_t nacti_bajt(std::FILE* vstup)
 {
     int znak = std::getc(vstup);
@@ -143,7 +132,8 @@ void vypis_obsah(std::FILE* konzole, const Obsah& obsah)
 
 void precti_zpravu(std::FILE* vstup, std::FILE* konzole)
 {
-    const long delka = zjisti_delku(vstup);
+    // A length that cannot be taken counts as none: too short for a report.
+    const long delka = static_cast<long>(zjisti_delku(vstup).value_or(0));
     zkontroluj_identifikator(vstup);
     pis_text(konzole, "Identifikator OK\n");
 
