@@ -3,6 +3,7 @@
 #include "big_endian.h"
 #include "checksum.h"
 #include "errors.h"
+#include "files.h"
 #include "manifest_format.h"
 
 #include <array>
@@ -34,16 +35,6 @@ KontrolniSoucet spocti_soucet_souboru(std::FILE* soubor, uint64_t velikost, std:
     return soucty;
 }
 
-uint64_t zjisti_velikost(std::FILE* soubor, std::string_view jmeno)
-{
-    if (std::fseek(soubor, 0, SEEK_END) != 0)
-        throw chyba_cteni(jmeno);
-    long velikost = std::ftell(soubor);
-    if (velikost < 0 || std::fseek(soubor, 0, SEEK_SET) != 0)
-        throw chyba_cteni(jmeno);
-    return static_cast<uint64_t>(velikost);
-}
-
 }  // namespace
 
 bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor)
@@ -58,14 +49,16 @@ bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubo
         return false;
     }
 
-    const uint64_t velikost = zjisti_velikost(soubor, jmeno);
+    const auto velikost = zjisti_delku(soubor);
+    if (!velikost)
+        throw chyba_cteni(jmeno);
     uint8_t bajty_velikosti[bajtu_velikosti];
-    uloz_cislo(bajty_velikosti, static_cast<uint32_t>(velikost & 0xFFFFFF), bajtu_velikosti);
+    uloz_cislo(bajty_velikosti, static_cast<uint32_t>(*velikost & 0xFFFFFF), bajtu_velikosti);
     for (uint8_t bajt : bajty_velikosti)
         hlava += static_cast<char>(zamaskuj(bajt));
     zapis_bajty(manifest, hlava);
 
-    const KontrolniSoucet soucty = spocti_soucet_souboru(soubor, velikost, jmeno);
+    const KontrolniSoucet soucty = spocti_soucet_souboru(soubor, *velikost, jmeno);
     const char konec[] = {static_cast<char>(soucty.xor_), static_cast<char>(soucty.soucet)};
     zapis_bajty(manifest, std::string_view(konec, sizeof konec));
     return true;
