@@ -1,10 +1,13 @@
 #include "c_harness.h"
 #include "cheatgen.h"
 #include "program_run.h"
+#include "repeat_text.h"
 #include "scramble_constant_c.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -17,14 +20,6 @@ static_assert(C == 0x4E);
 const std::string hlava = "char *VRAT_TEXT_CHEATU_TROK(void) {\r\n  return(\"";
 const std::string zlom = "\"\r\n  \"";
 const std::string konec = "\");\r\n }\r\n";
-
-std::string opakuj(const std::string& kus, size_t pocet)
-{
-    std::string vysledek;
-    for (size_t i = 0; i < pocet; ++i)
-        vysledek += kus;
-    return vysledek;
-}
 
 // Every byte value but C, repeated to `delka` bytes, so the whole text
 // survives as a zero-terminated string.
@@ -84,7 +79,7 @@ TEST(Cheatgen, WritesTheTextAsScrambledEscapesTwentyToALine)
 
         Beh beh = spust_program(CHEATGEN_PROGRAM, adresar.cesta(), {"ignored"});
         EXPECT_EQ(beh.vystup, "");
-        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.status, status_ok);
         EXPECT_EQ(precti_soubor(adresar.soubor("cheat.fu")), p.funkce);
     }
 }
@@ -106,7 +101,7 @@ TEST(Cheatgen, TheCompiledFunctionReturnsTheTextUpToItsFirstByteEqualToC)
         SCOPED_TRACE(text.size());
         DocasnyAdresar adresar;
         zapis_soubor(adresar.soubor("zdroj.ch"), text);
-        ASSERT_EQ(spust_program(CHEATGEN_PROGRAM, adresar.cesta()).status, 0);
+        ASSERT_EQ(spust_program(CHEATGEN_PROGRAM, adresar.cesta()).status, status_ok);
 
         Beh harness = preloz_a_spust(adresar.cesta(), harness_funkce());
         EXPECT_EQ(harness.status, 0);
@@ -121,7 +116,7 @@ TEST(Cheatgen, FindsAndWritesFilesInAnyCase)
     zapis_soubor(adresar.soubor("CHEAT.FU"), "old content that is longer");
 
     Beh beh = spust_program(CHEATGEN_PROGRAM, adresar.cesta());
-    EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(beh.status, status_ok);
     EXPECT_EQ(precti_soubor(adresar.soubor("CHEAT.FU")), hlava + "\\x2F" + konec);
     EXPECT_FALSE(existuje(adresar.soubor("cheat.fu")));
 }
@@ -164,11 +159,91 @@ TEST(Cheatgen, ReportsFilesThatCannotBeOpenedOrWritten)
 
         Beh beh = spust_program(CHEATGEN_PROGRAM, adresar.cesta());
         EXPECT_EQ(beh.vystup, p.vystup);
-        EXPECT_EQ(beh.status, 1);
+        EXPECT_EQ(beh.status, status_chyba);
         if (p.adresare.empty() && !p.plny_vystup) {
             EXPECT_FALSE(existuje(adresar.soubor("cheat.fu")));
         }
     }
+}
+
+// A "cheat.fu" that is "zdroj.ch" under another name is refused before
+// anything is written: the text keeps every byte.
+TEST(Cheatgen, RefusesAnOutputThatIsTheText)
+{
+    struct Pripad {
+        const char* popis;
+        void (*priprav)(const DocasnyAdresar&);
+    };
+    const Pripad pripady[] = {
+        {"symbolic link",
+         [](const DocasnyAdresar& a) { vytvor_odkaz("zdroj.ch", a.soubor("cheat.fu")); }},
+        {"symbolic link in another case",
+         [](const DocasnyAdresar& a) { vytvor_odkaz("zdroj.ch", a.soubor("CHEAT.FU")); }},
+        {"hard link",
+         [](const DocasnyAdresar& a) {
+             ASSERT_EQ(link(a.soubor("zdroj.ch").c_str(), a.soubor("Cheat.Fu").c_str()), 0);
+         }},
+    };
+    const std::string text = "Tajny text\r\n";
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        DocasnyAdresar adresar;
+        zapis_soubor(adresar.soubor("zdroj.ch"), text);
+        p.priprav(adresar);
+
+        Beh beh = spust_program(CHEATGEN_PROGRAM, adresar.cesta());
+        EXPECT_EQ(beh.vystup, "Nelze otevrit soubor CHEAT.FU!");
+        EXPECT_EQ(beh.status, status_chyba);
+        EXPECT_EQ(precti_soubor(adresar.soubor("zdroj.ch")), text);
+    }
+}
+
+// The text goes through a fixed buffer: a text of 8 MiB (sparse, all
+// zero bytes) takes no more memory than a text of one byte.
+TEST(Cheatgen, MemoryDoesNotGrowWithTheText)
+{
+    DocasnyAdresar adresar;
+    zapis_soubor(adresar.soubor("zdroj.ch"), "a");
+    vytvor_odkaz("/dev/null", adresar.soubor("cheat.fu"));
+    Beh maly = spust_program(CHEATGEN_PROGRAM, adresar.cesta());
+    ASSERT_EQ(maly.status, status_ok);
+
+    ASSERT_EQ(truncate(adresar.soubor("zdroj.ch").c_str(), 8 << 20), 0);
+    Beh velky = spust_program(CHEATGEN_PROGRAM, adresar.cesta());
+    EXPECT_EQ(velky.vystup, "");
+    EXPECT_EQ(velky.status, status_ok);
+    EXPECT_LT(velky.pamet_kib - maly.pamet_kib, 1024) << velky.pamet_kib << " KiB";
+}
+
+// The function is written block by block; the blocks join without a seam,
+// and the break count goes on across them.
+TEST(Cheatgen, ATextOfSeveralBlocksIsWrittenWhole)
+{
+    std::string text;
+    for (size_t i = 0; i < 3 * velikost_bloku + 7; ++i)
+        text += static_cast<char>(i * 31 % 251);
+    DocasnyAdresar adresar;
+    zapis_soubor(adresar.soubor("zdroj.ch"), text);
+    Beh beh = spust_program(CHEATGEN_PROGRAM, adresar.cesta());
+    EXPECT_EQ(beh.status, status_ok);
+
+    std::string ocekavana = sestav_funkci(text);
+    std::string s_cr_lf;
+    for (char znak : ocekavana)
+        s_cr_lf += znak == '\n' ? std::string("\r\n") : std::string(1, znak);
+    EXPECT_TRUE(precti_soubor(adresar.soubor("cheat.fu")) == s_cr_lf);
+}
+
+// Started with the standard descriptors closed, it writes its file as ever.
+TEST(Cheatgen, RunsWithoutStandardDescriptors)
+{
+    DocasnyAdresar adresar;
+    zapis_soubor(adresar.soubor("zdroj.ch"), "a");
+    Podminky bez_konzole;
+    bez_konzole.zavrene = {0, 1, 2};
+    Beh beh = spust_program(CHEATGEN_PROGRAM, adresar.cesta(), {}, bez_konzole);
+    EXPECT_EQ(beh.status, status_ok);
+    EXPECT_EQ(precti_soubor(adresar.soubor("cheat.fu")), hlava + "\\x2F" + konec);
 }
 
 TEST(Cheatgen, CoreEscapesEveryByteOnce)

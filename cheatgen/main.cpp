@@ -2,6 +2,7 @@
 // in "cheat.fu". Arguments are ignored.
 
 #include "cheatgen.h"
+#include "descriptors.h"
 #include "fatal_error.h"
 #include "text_output.h"
 
@@ -9,6 +10,7 @@
 
 int main()
 {
+    zajisti_standardni_deskriptory();
     try {
         vytvor_cheat();
     } catch (const Chyba& chyba) {

@@ -42,7 +42,7 @@ std::string sestav_pole(const Tabulka& tabulka)
 void vytvor_font()
 {
     Soubor vstup = otevri_nebo_skonci(jmeno_tabulky, "rb", status_chyba);
-    Soubor vystup = otevri_nebo_skonci(jmeno_pole, "wb", status_chyba);
+    Soubor vystup = otevri_vystup_nebo_skonci(jmeno_pole, "wb", status_chyba, {vstup.get()});
 
     const bool zapsano = pis_text(vystup.get(), sestav_pole(nacti_tabulku(vstup.get())));
     if (!zavri_soubor(vystup) || !zapsano)

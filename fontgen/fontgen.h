@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+// Exit statuses of fontgen.
 inline constexpr int status_ok = 0;
 inline constexpr int status_chyba = 1;           // a file could not be opened
 inline constexpr int status_zapis_selhal = 255;  // "AUTICKA.FN" could not be written or closed

@@ -1,9 +1,12 @@
 #include "c_harness.h"
 #include "fontgen.h"
 #include "program_run.h"
+#include "repeat_text.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -11,14 +14,6 @@
 namespace {
 
 const std::string hlava = "unsigned char font[112]={";
-
-std::string opakuj(const std::string& kus, size_t pocet)
-{
-    std::string vysledek;
-    for (size_t i = 0; i < pocet; ++i)
-        vysledek += kus;
-    return vysledek;
-}
 
 // `pocet` bytes counting up from `prvni`.
 std::string rada(int prvni, int pocet)
@@ -76,7 +71,7 @@ TEST(Fontgen, WritesTheTableAsOneLineCArray)
 
         Beh beh = spust_program(FONTGEN_PROGRAM, adresar.cesta(), {"ignored"});
         EXPECT_EQ(beh.vystup, "");
-        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.status, status_ok);
         EXPECT_EQ(precti_soubor(adresar.soubor("AUTICKA.FN")), p.pole);
 
         Beh harness = preloz_a_spust(adresar.cesta(), harness_fontu);
@@ -89,11 +84,11 @@ TEST(Fontgen, TheLengthFollowsTheDigitsOfTheValues)
 {
     DocasnyAdresar adresar;
     zapis_soubor(adresar.soubor("tisk.dat"), std::string(112, '\0'));
-    ASSERT_EQ(spust_program(FONTGEN_PROGRAM, adresar.cesta()).status, 0);
+    ASSERT_EQ(spust_program(FONTGEN_PROGRAM, adresar.cesta()).status, status_ok);
     EXPECT_EQ(precti_soubor(adresar.soubor("AUTICKA.FN")).size(), 250u);
 
     zapis_soubor(adresar.soubor("tisk.dat"), std::string(112, '\xFF'));
-    ASSERT_EQ(spust_program(FONTGEN_PROGRAM, adresar.cesta()).status, 0);
+    ASSERT_EQ(spust_program(FONTGEN_PROGRAM, adresar.cesta()).status, status_ok);
     EXPECT_EQ(precti_soubor(adresar.soubor("AUTICKA.FN")).size(), 474u);
 }
 
@@ -104,7 +99,7 @@ TEST(Fontgen, FindsAndWritesFilesInAnyCase)
     zapis_soubor(adresar.soubor("auticka.fn"), opakuj("old content ", 100));
 
     Beh beh = spust_program(FONTGEN_PROGRAM, adresar.cesta());
-    EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(beh.status, status_ok);
     EXPECT_EQ(precti_soubor(adresar.soubor("auticka.fn")), hlava + opakuj("1,", 111) + "1};");
     EXPECT_FALSE(existuje(adresar.soubor("AUTICKA.FN")));
 }
@@ -120,15 +115,20 @@ TEST(Fontgen, StopsWhenAFileCannotBeOpenedOrWritten)
         int status;
     };
     const Pripad pripady[] = {
-        {"missing table", false, {}, false, "Nelze otevrit soubor TISK.DAT!", 1},
-        {"table is a directory", false, {"TISK.DAT"}, false, "Nelze otevrit soubor TISK.DAT!", 1},
+        {"missing table", false, {}, false, "Nelze otevrit soubor TISK.DAT!", status_chyba},
+        {"table is a directory",
+         false,
+         {"TISK.DAT"},
+         false,
+         "Nelze otevrit soubor TISK.DAT!",
+         status_chyba},
         {"output cannot be created",
          true,
          {"AUTICKA.FN"},
          false,
          "Nelze otevrit soubor AUTICKA.FN!",
-         1},
-        {"output cannot be written", true, {}, true, "", 255},
+         status_chyba},
+        {"output cannot be written", true, {}, true, "", status_zapis_selhal},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -147,6 +147,50 @@ TEST(Fontgen, StopsWhenAFileCannotBeOpenedOrWritten)
             EXPECT_FALSE(existuje(adresar.soubor("AUTICKA.FN")));
         }
     }
+}
+
+// An "AUTICKA.FN" that is "TISK.DAT" under another name is refused before
+// anything is written: the table keeps every byte.
+TEST(Fontgen, RefusesAnOutputThatIsTheTable)
+{
+    struct Pripad {
+        const char* popis;
+        void (*priprav)(const DocasnyAdresar&);
+    };
+    const Pripad pripady[] = {
+        {"symbolic link",
+         [](const DocasnyAdresar& a) { vytvor_odkaz("TISK.DAT", a.soubor("AUTICKA.FN")); }},
+        {"symbolic link in another case",
+         [](const DocasnyAdresar& a) { vytvor_odkaz("TISK.DAT", a.soubor("auticka.fn")); }},
+        {"hard link",
+         [](const DocasnyAdresar& a) {
+             ASSERT_EQ(link(a.soubor("TISK.DAT").c_str(), a.soubor("Auticka.Fn").c_str()), 0);
+         }},
+    };
+    const std::string tabulka = rada(0, 112);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        DocasnyAdresar adresar;
+        zapis_soubor(adresar.soubor("TISK.DAT"), tabulka);
+        p.priprav(adresar);
+
+        Beh beh = spust_program(FONTGEN_PROGRAM, adresar.cesta());
+        EXPECT_EQ(beh.vystup, "Nelze otevrit soubor AUTICKA.FN!");
+        EXPECT_EQ(beh.status, status_chyba);
+        EXPECT_EQ(precti_soubor(adresar.soubor("TISK.DAT")), tabulka);
+    }
+}
+
+// Started with the standard descriptors closed, it writes its file as ever.
+TEST(Fontgen, RunsWithoutStandardDescriptors)
+{
+    DocasnyAdresar adresar;
+    zapis_soubor(adresar.soubor("TISK.DAT"), rada(0, 112));
+    Podminky bez_konzole;
+    bez_konzole.zavrene = {0, 1, 2};
+    Beh beh = spust_program(FONTGEN_PROGRAM, adresar.cesta(), {}, bez_konzole);
+    EXPECT_EQ(beh.status, status_ok);
+    EXPECT_EQ(precti_soubor(adresar.soubor("AUTICKA.FN")), hlava + rada_cisel(0, 111) + "111};");
 }
 
 TEST(Fontgen, CoreReadsMissingBytesAs255)

@@ -1,6 +1,7 @@
 // fontgen: writes "TISK.DAT" of the current directory as the C array in
 // "AUTICKA.FN". Arguments are ignored.
 
+#include "descriptors.h"
 #include "fatal_error.h"
 #include "fontgen.h"
 #include "text_output.h"
@@ -9,6 +10,7 @@
 
 int main()
 {
+    zajisti_standardni_deskriptory();
     try {
         vytvor_font();
     } catch (const Chyba& chyba) {

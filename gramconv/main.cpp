@@ -5,6 +5,7 @@
 #include "compile_error.h"
 #include "compile_messages.h"
 #include "compiler.h"
+#include "descriptors.h"
 #include "files.h"
 #include "text_output.h"
 
@@ -16,6 +17,7 @@ constexpr int status_ok = 0;
 
 int main()
 {
+    zajisti_standardni_deskriptory();
     // On an error both files stay open: the end of the process closes
     // them, leaving "DRMOLEK.DGB" as far as it was written.
     try {

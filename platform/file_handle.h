@@ -8,6 +8,7 @@
 #include "files.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,18 @@ inline Chyba nelze_otevrit(const std::string& jmeno, int status)
 inline Soubor otevri_nebo_skonci(const std::string& jmeno, const char* rezim, int status)
 {
     Soubor soubor(otevri_soubor(jmeno, rezim));
+    if (!soubor)
+        throw nelze_otevrit(jmeno, status);
+    return soubor;
+}
+
+// Opens the output `jmeno` like otevri_vystup: never one of the open
+// `vstupy`, locked, then emptied. Throws nelze_otevrit(jmeno, status) when
+// that fails.
+inline Soubor otevri_vystup_nebo_skonci(const std::string& jmeno, const char* rezim, int status,
+                                        std::initializer_list<std::FILE*> vstupy)
+{
+    Soubor soubor(otevri_vystup(jmeno, rezim, vstupy));
     if (!soubor)
         throw nelze_otevrit(jmeno, status);
     return soubor;

@@ -1,9 +1,12 @@
 #include "files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -11,11 +14,18 @@ namespace {
 
 enum class Druh { zadny, adresar, soubor, jiny };
 
-Druh druh_cesty(const std::string& cesta)
+// What `cesta` is. When it cannot be told for another reason than that
+// there is nothing of that name (no permission, a loop of links), the
+// reason goes into `chyba`, so that a search can say it could not look
+// rather than that nothing is there.
+Druh druh_cesty(const std::string& cesta, int& chyba)
 {
     struct stat info;
-    if (stat(cesta.c_str(), &info) != 0)
+    if (stat(cesta.c_str(), &info) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            chyba = errno;
         return Druh::zadny;
+    }
     if (S_ISDIR(info.st_mode))
         return Druh::adresar;
     if (S_ISREG(info.st_mode))
@@ -48,6 +58,14 @@ std::string spoj(const std::string& adresar, const std::string& nazev)
     return cesta;
 }
 
+// Nothing found: errno is ENOENT when nothing of that name is there, or
+// the reason why the search could not look.
+std::nullopt_t nenalezeno(int chyba)
+{
+    errno = chyba != 0 ? chyba : ENOENT;
+    return std::nullopt;
+}
+
 // Finds `nazev` in `adresar` among the entries that `vyhovuje` accepts:
 // the exact name first, then the first match without regard to case in
 // name order (so the choice does not depend on the directory's order).
@@ -55,28 +73,38 @@ template <typename Podminka>
 std::optional<std::string> najdi_v_adresari(const std::string& adresar, const std::string& nazev,
                                             Podminka vyhovuje)
 {
-    if (nazev == "." || nazev == "..")
-        return vyhovuje(druh_cesty(spoj(adresar, nazev))) ? std::optional(spoj(adresar, nazev))
-                                                          : std::nullopt;
-    if (vyhovuje(druh_cesty(spoj(adresar, nazev))))
+    int chyba = 0;
+    if (nazev == "." || nazev == "..") {
+        if (vyhovuje(druh_cesty(spoj(adresar, nazev), chyba)))
+            return spoj(adresar, nazev);
+        return nenalezeno(chyba);
+    }
+    if (vyhovuje(druh_cesty(spoj(adresar, nazev), chyba)))
         return spoj(adresar, nazev);
 
     DIR* d = opendir(adresar.c_str());
     if (d == nullptr)
-        return std::nullopt;
+        return nenalezeno(errno == ENOENT ? chyba : errno);
     std::optional<std::string> nejlepsi;
-    while (const dirent* polozka = readdir(d)) {
+    for (;;) {
+        errno = 0;
+        const dirent* polozka = readdir(d);
+        if (polozka == nullptr) {
+            if (errno != 0)
+                chyba = errno;
+            break;
+        }
         if (!stejne_bez_velikosti(nazev, polozka->d_name))
             continue;
         std::string kandidat = polozka->d_name;
         if (nejlepsi && kandidat >= *nejlepsi)
             continue;
-        if (vyhovuje(druh_cesty(spoj(adresar, kandidat))))
+        if (vyhovuje(druh_cesty(spoj(adresar, kandidat), chyba)))
             nejlepsi = kandidat;
     }
     closedir(d);
     if (!nejlepsi)
-        return std::nullopt;
+        return nenalezeno(chyba);
     return spoj(adresar, *nejlepsi);
 }
 
@@ -135,7 +163,7 @@ std::optional<std::string> najdi_soubor(const std::string& jmeno, bool jen_soubo
 {
     RozdelenaCesta cesta = rozdel(jmeno);
     if (cesta.casti.empty())
-        return std::nullopt;
+        return nenalezeno(0);
     auto adresar = najdi_adresar(cesta);
     if (!adresar)
         return std::nullopt;
@@ -144,19 +172,108 @@ std::optional<std::string> najdi_soubor(const std::string& jmeno, bool jen_soubo
     });
 }
 
-std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim)
+namespace {
+
+// The path that opening `jmeno` in mode `rezim` opens: the existing entry
+// of that name in any case, or, for a mode that creates, the name as given
+// in its directory. Nothing when a search could not look: creating the
+// file then might put it beside one that differs only in case.
+std::optional<std::string> cesta_k_otevreni(const std::string& jmeno, const char* rezim)
 {
     auto nalezeny = najdi_soubor(jmeno, jen_cteni(rezim));
-    if (nalezeny)
-        return std::fopen(nalezeny->c_str(), rezim);
-    if (!zapis_od_zacatku(rezim))
-        return nullptr;
-
+    if (nalezeny || errno != ENOENT || !zapis_od_zacatku(rezim))
+        return nalezeny;
     RozdelenaCesta cesta = rozdel(jmeno);
     if (cesta.casti.empty())
-        return nullptr;
+        return std::nullopt;
     auto adresar = najdi_adresar(cesta);
     if (!adresar)
+        return std::nullopt;
+    return spoj(*adresar, cesta.casti.back());
+}
+
+bool stejne_soubory(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim)
+{
+    auto cesta = cesta_k_otevreni(jmeno, rezim);
+    return cesta ? std::fopen(cesta->c_str(), rezim) : nullptr;
+}
+
+std::FILE* priprav_vystup(const std::string& jmeno, const char* rezim,
+                          std::initializer_list<std::FILE*> vstupy)
+{
+    auto cesta = cesta_k_otevreni(jmeno, rezim);
+    if (!cesta)
         return nullptr;
-    return std::fopen(spoj(*adresar, cesta.casti.back()).c_str(), rezim);
+    const int pristup = std::strchr(rezim, '+') != nullptr ? O_RDWR : O_WRONLY;
+    const int popisovac = open(cesta->c_str(), pristup | O_CREAT, 0666);
+    if (popisovac < 0)
+        return nullptr;
+
+    struct stat vystup = {};
+    bool v_poradku = fstat(popisovac, &vystup) == 0;
+    for (std::FILE* vstup : vstupy) {
+        struct stat udaje = {};
+        const int popisovac_vstupu = fileno(vstup);  // -1 for a stream in memory
+        if (v_poradku && popisovac_vstupu >= 0 &&
+            (fstat(popisovac_vstupu, &udaje) != 0 || stejne_soubory(udaje, vystup)))
+            v_poradku = false;
+    }
+    // Another run writing the same file is let finish first.
+    while (v_poradku && flock(popisovac, LOCK_EX) != 0)
+        v_poradku = errno == EINTR;
+
+    std::FILE* soubor = v_poradku ? fdopen(popisovac, rezim) : nullptr;
+    if (soubor == nullptr)
+        close(popisovac);
+    return soubor;
+}
+
+bool vyprazdni_vystup(std::FILE* soubor)
+{
+    const int popisovac = fileno(soubor);
+    struct stat udaje = {};
+    if (std::fflush(soubor) != 0 || fstat(popisovac, &udaje) != 0)
+        return false;
+    // A device or a pipe has nothing to cut, as opening it to write empties nothing.
+    return !S_ISREG(udaje.st_mode) || ftruncate(popisovac, 0) == 0;
+}
+
+std::FILE* otevri_vystup(const std::string& jmeno, const char* rezim,
+                         std::initializer_list<std::FILE*> vstupy)
+{
+    std::FILE* soubor = priprav_vystup(jmeno, rezim, vstupy);
+    if (soubor != nullptr && !vyprazdni_vystup(soubor)) {
+        std::fclose(soubor);
+        return nullptr;
+    }
+    return soubor;
+}
+
+bool stejny_soubor(std::FILE* soubor, const std::string& jmeno)
+{
+    struct stat otevreny = {};
+    if (fstat(fileno(soubor), &otevreny) != 0)
+        return true;
+    auto cesta = najdi_soubor(jmeno, true);
+    if (!cesta)
+        return errno != ENOENT;
+    struct stat nalezeny = {};
+    return stat(cesta->c_str(), &nalezeny) != 0 || stejne_soubory(otevreny, nalezeny);
+}
+
+std::optional<uint64_t> zjisti_delku(std::FILE* soubor)
+{
+    if (fseeko(soubor, 0, SEEK_END) != 0)
+        return std::nullopt;
+    const off_t delka = ftello(soubor);
+    if (delka < 0 || fseeko(soubor, 0, SEEK_SET) != 0)
+        return std::nullopt;
+    return static_cast<uint64_t>(delka);
 }

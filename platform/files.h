@@ -4,14 +4,18 @@
 // letters, an exact match preferred. This is the only code that knows
 // either rule.
 
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 // The path of the existing entry that `jmeno` names, or nothing. With
 // `jen_soubory` only regular files count (a directory or a device of that
 // name is "not found"); otherwise any entry counts, as it would on a file
-// system that ignores case (writing over a directory then fails).
+// system that ignores case (writing over a directory then fails). When
+// nothing is found, errno is ENOENT if there is nothing of that name, or
+// else why the search could not look (EMFILE, EACCES, ...).
 std::optional<std::string> najdi_soubor(const std::string& jmeno, bool jen_soubory);
 
 // Opens `jmeno` with the fopen mode `rezim`.
@@ -21,5 +25,36 @@ std::optional<std::string> najdi_soubor(const std::string& jmeno, bool jen_soubo
 //   written (a directory cannot be); when there is none, the file is
 //   created under the name as given, its directories still matched
 //   without regard to case.
-// Returns nullptr when the file cannot be opened or created.
+// Returns nullptr when the file cannot be opened or created; errno is then
+// ENOENT when no file of that name exists. A file is never created when
+// the search for its name could not look.
 std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim);
+
+// Opens the output `jmeno` for mode `rezim` ("wb", "w", "wb+"), found or
+// created as otevri_soubor does, and empties it only when it is safe:
+// - nullptr, the file untouched, when it is the same file (device and
+//   inode) as one of the open streams `vstupy`, whether reached by a hard
+//   link, a symbolic link or a name in another case;
+// - then it takes an exclusive lock (flock) on the file, waiting while
+//   another run holds one, and keeps it as long as this descriptor is open.
+//   An output this run has open already belongs among `vstupy`, or the
+//   lock would wait for itself.
+// Returns nullptr when the file cannot be opened, locked or emptied.
+std::FILE* otevri_vystup(const std::string& jmeno, const char* rezim,
+                         std::initializer_list<std::FILE*> vstupy = {});
+
+// The two halves of otevri_vystup, for a program that opens all its
+// outputs before it empties any: the checked and locked output, not yet
+// emptied, and the emptying of it (false when that fails).
+std::FILE* priprav_vystup(const std::string& jmeno, const char* rezim,
+                          std::initializer_list<std::FILE*> vstupy = {});
+bool vyprazdni_vystup(std::FILE* soubor);
+
+// Whether `jmeno`, found as a file to read, is the file open as `soubor`.
+// Also true when that cannot be told (a search that could not look), so
+// that a caller never takes them for two files.
+bool stejny_soubor(std::FILE* soubor, const std::string& jmeno);
+
+// The length of the stream `soubor` in bytes, its position put back to its
+// start; nothing when either cannot be done.
+std::optional<uint64_t> zjisti_delku(std::FILE* soubor);

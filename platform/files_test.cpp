@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -144,6 +151,165 @@ TEST_F(Soubory, WritingThroughALinkToAFullDevice)
     ASSERT_NE(soubor, nullptr);
     std::fputs("data", soubor);
     EXPECT_NE(std::fclose(soubor), 0);
+}
+
+// An output reached through a link or a name in another case is the
+// input itself: it is refused, and the input keeps every byte.
+TEST_F(Soubory, AnOutputThatIsAnInputIsRefusedAndLeftWhole)
+{
+    struct Pripad {
+        const char* popis;
+        void (*priprav)();
+        const char* vystup;
+    };
+    const Pripad pripady[] = {
+        {"hard link", [] { ASSERT_EQ(link("zdroj.ch", "cheat.fu"), 0); }, "cheat.fu"},
+        {"symbolic link", [] { vytvor_odkaz("zdroj.ch", "cheat.fu"); }, "cheat.fu"},
+        {"link named in another case", [] { vytvor_odkaz("zdroj.ch", "cheat.fu"); }, "CHEAT.FU"},
+        {"link in another directory",
+         [] {
+             vytvor_adresar("Doplnky");
+             vytvor_odkaz("../zdroj.ch", "Doplnky/Cheat.fu");
+         },
+         "DOPLNKY\\CHEAT.FU"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        DocasnyAdresar adresar;
+        ASSERT_EQ(chdir(adresar.cesta().c_str()), 0);
+        zapis_soubor("zdroj.ch", "vstup");
+        p.priprav();
+        std::FILE* vstup = otevri_soubor("zdroj.ch", "rb");
+        ASSERT_NE(vstup, nullptr);
+        const std::string jine = "jiny";
+        std::FILE* v_pameti = fmemopen(const_cast<char*>(jine.data()), jine.size(), "rb");
+
+        EXPECT_EQ(otevri_vystup(p.vystup, "wb", {v_pameti, vstup}), nullptr);
+        EXPECT_EQ(priprav_vystup(p.vystup, "wb", {vstup}), nullptr);
+        EXPECT_TRUE(stejny_soubor(vstup, p.vystup));
+        EXPECT_EQ(precti_a_zavri(vstup), "vstup");
+        std::fclose(v_pameti);
+        ASSERT_EQ(chdir(adresar_.cesta().c_str()), 0);
+    }
+}
+
+TEST_F(Soubory, AnOutputOfItsOwnIsEmptiedOnlyWhenAsked)
+{
+    zapis_soubor("zdroj.ch", "vstup");
+    zapis_soubor("cheat.fu", "stary obsah");
+    std::FILE* vstup = otevri_soubor("ZDROJ.CH", "rb");
+    ASSERT_NE(vstup, nullptr);
+    EXPECT_FALSE(stejny_soubor(vstup, "cheat.fu"));
+    EXPECT_FALSE(stejny_soubor(vstup, "chybi.fu"));
+
+    // Opened but not emptied: the old bytes stay until vyprazdni_vystup.
+    std::FILE* vystup = priprav_vystup("CHEAT.FU", "wb", {vstup});
+    ASSERT_NE(vystup, nullptr);
+    EXPECT_EQ(precti_soubor("cheat.fu"), "stary obsah");
+    ASSERT_TRUE(vyprazdni_vystup(vystup));
+    EXPECT_EQ(precti_soubor("cheat.fu"), "");
+    std::fputs("novy", vystup);
+    ASSERT_EQ(std::fclose(vystup), 0);
+    EXPECT_EQ(precti_soubor("cheat.fu"), "novy");
+    EXPECT_FALSE(existuje("CHEAT.FU"));
+
+    // A new output is created under the name as given; a device is not cut.
+    vystup = otevri_vystup("NOVY.FU", "wb", {vstup});
+    ASSERT_NE(vystup, nullptr);
+    ASSERT_EQ(std::fclose(vystup), 0);
+    EXPECT_EQ(precti_soubor("NOVY.FU"), "");
+    vytvor_odkaz("/dev/null", "zarizeni");
+    vystup = otevri_vystup("zarizeni", "wb", {vstup});
+    ASSERT_NE(vystup, nullptr);
+    ASSERT_EQ(std::fclose(vystup), 0);
+
+    vytvor_adresar("ADRESAR.FU");
+    EXPECT_EQ(otevri_vystup("adresar.fu", "wb"), nullptr);
+    EXPECT_EQ(precti_a_zavri(vstup), "vstup");
+}
+
+// Whether another open file description of `jmeno` could take an exclusive
+// lock now.
+bool lze_zamknout(const char* jmeno)
+{
+    const int popisovac = open(jmeno, O_RDONLY);
+    EXPECT_GE(popisovac, 0);
+    const bool volny = flock(popisovac, LOCK_EX | LOCK_NB) == 0;
+    close(popisovac);
+    return volny;
+}
+
+TEST_F(Soubory, AnOutputIsLockedWhileItsDescriptorIsOpen)
+{
+    std::FILE* vystup = otevri_vystup("TESTDRM.TST", "wb");
+    ASSERT_NE(vystup, nullptr);
+    EXPECT_FALSE(lze_zamknout("TESTDRM.TST"));
+    ASSERT_EQ(std::fclose(vystup), 0);
+    EXPECT_TRUE(lze_zamknout("TESTDRM.TST"));
+}
+
+// Another holder of the lock keeps the output as it is: a run that wants it
+// waits, and empties and writes it only once the lock is free.
+TEST_F(Soubory, AnOutputLockedElsewhereIsWaitedFor)
+{
+    zapis_soubor("testdrm.tst", "hotovy manifest");
+    const int drzitel = open("testdrm.tst", O_RDONLY);
+    ASSERT_EQ(flock(drzitel, LOCK_EX), 0);
+
+    pid_t potomek = fork();
+    ASSERT_GE(potomek, 0);
+    if (potomek == 0) {
+        close(drzitel);  // the parent's copy alone holds the lock
+        std::FILE* vystup = otevri_vystup("TESTDRM.TST", "wb");
+        _exit(vystup != nullptr && std::fputs("novy", vystup) >= 0 && std::fclose(vystup) == 0 ? 0
+                                                                                               : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int stav = 0;
+    EXPECT_EQ(waitpid(potomek, &stav, WNOHANG), 0) << "did not wait for the lock";
+    EXPECT_EQ(precti_soubor("testdrm.tst"), "hotovy manifest");
+
+    close(drzitel);
+    ASSERT_EQ(waitpid(potomek, &stav, 0), potomek);
+    EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
+    EXPECT_EQ(precti_soubor("testdrm.tst"), "novy");
+}
+
+// With no descriptor free, a name found only in another case cannot be
+// searched for: that is no "missing file", and nothing is created beside it.
+TEST_F(Soubory, ASearchThatCannotLookSaysWhy)
+{
+    zapis_soubor("zdroj.ch", "vstup");
+    EXPECT_EQ(otevri_soubor("chybi.ch", "rb"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(najdi_soubor("DOPLNKY\\CHYBI.CH", true));
+    EXPECT_EQ(errno, ENOENT);
+
+    pid_t potomek = fork();
+    ASSERT_GE(potomek, 0);
+    if (potomek == 0) {
+        // The lowest free descriptor becomes the limit: no new one is left.
+        const int volny = dup(0);
+        close(volny);
+        const rlimit mez = {static_cast<rlim_t>(volny), static_cast<rlim_t>(volny)};
+        if (volny < 0 || setrlimit(RLIMIT_NOFILE, &mez) != 0)
+            _exit(10);
+        if (otevri_soubor("ZDROJ.CH", "rb") != nullptr || errno != EMFILE)
+            _exit(11);
+        if (otevri_soubor("ZDROJ.CH", "wb") != nullptr || existuje("ZDROJ.CH"))
+            _exit(12);
+        if (otevri_vystup("ZDROJ.CH", "wb") != nullptr || existuje("ZDROJ.CH"))
+            _exit(13);
+        // The exact name needs no directory listing; opening it still fails.
+        if (otevri_soubor("zdroj.ch", "rb") != nullptr || errno != EMFILE)
+            _exit(14);
+        _exit(0);
+    }
+    int stav = 0;
+    ASSERT_EQ(waitpid(potomek, &stav, 0), potomek);
+    EXPECT_TRUE(WIFEXITED(stav));
+    EXPECT_EQ(WEXITSTATUS(stav), 0);
+    EXPECT_EQ(precti_soubor("zdroj.ch"), "vstup");
 }
 
 }  // namespace

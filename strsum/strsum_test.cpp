@@ -1,4 +1,5 @@
 #include "program_run.h"
+#include "strsum.h"
 #include "temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ TEST(Strsum, PrintsThePairOfItsFirstArgumentWithCrLf)
         DocasnyAdresar adresar;
         Beh beh = spust_program(STRSUM_PROGRAM, adresar.cesta(), p.argumenty);
         EXPECT_EQ(beh.vystup, p.vystup) << (p.argumenty.empty() ? "(none)" : p.argumenty[0]);
-        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.status, status_ok);
     }
 }
 
@@ -50,7 +51,18 @@ TEST(Strsum, FailsWhenTheConsoleCannotBeWritten)
 {
     DocasnyAdresar adresar;
     Beh beh = spust_program(STRSUM_PROGRAM, adresar.cesta(), {"abc"}, "/dev/full");
-    EXPECT_NE(beh.status, 0);
+    EXPECT_EQ(beh.status, status_konzole_selhala);
+}
+
+// Started without standard output, it has nothing to fail on: the pair
+// goes nowhere and the run succeeds.
+TEST(Strsum, RunsWithoutStandardDescriptors)
+{
+    DocasnyAdresar adresar;
+    Podminky bez_konzole;
+    bez_konzole.zavrene = {0, 1, 2};
+    EXPECT_EQ(spust_program(STRSUM_PROGRAM, adresar.cesta(), {"abc"}, bez_konzole).status,
+              status_ok);
 }
 
 }  // namespace

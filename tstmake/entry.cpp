@@ -3,6 +3,7 @@
 #include "big_endian.h"
 #include "checksum.h"
 #include "errors.h"
+#include "files.h"
 #include "manifest_format.h"
 
 #include <array>
@@ -38,12 +39,10 @@ KontrolniSoucet spocti_soucet_souboru(std::FILE* soubor, uint64_t velikost, std:
 
 uint64_t zjisti_velikost(std::FILE* soubor, std::string_view jmeno)
 {
-    if (std::fseek(soubor, 0, SEEK_END) != 0)
+    const auto velikost = zjisti_delku(soubor);
+    if (!velikost)
         throw chyba_cteni(jmeno);
-    long velikost = std::ftell(soubor);
-    if (velikost < 0 || std::fseek(soubor, 0, SEEK_SET) != 0)
-        throw chyba_cteni(jmeno);
-    return static_cast<uint64_t>(velikost);
+    return *velikost;
 }
 
 bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor)

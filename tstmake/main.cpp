@@ -1,6 +1,7 @@
 // tstmake: writes the manifest "TESTDRM.TST" of the distribution in the
 // current directory, a dot for each listed file found. Arguments are ignored.
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text_output.h"
 #include "tstmake.h"
@@ -9,6 +10,7 @@
 
 int main()
 {
+    zajisti_standardni_deskriptory();
     int status = status_ok;
     try {
         vytvor_manifest(stdout);

@@ -9,6 +9,7 @@
 #include "text_output.h"
 #include "trailer.h"
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -28,18 +29,46 @@ void zavri_manifest(Soubor& manifest)
         throw nelze_zapsat();
 }
 
-void zapis_polozky(std::FILE* konzole)
+// Opens the manifest locked, so that another run waits until this one has
+// appended the trailer, and empties it only when it is none of the listed
+// files (reached by a link or a name in another case).
+Soubor zamkni_manifest()
 {
-    Soubor manifest = otevri_manifest("wb");
-    if (std::fwrite(uvod_manifestu.data(), 1, uvod_manifestu.size(), manifest.get()) !=
+    Soubor manifest(priprav_vystup(jmeno_manifestu, "wb"));
+    if (!manifest)
+        throw nelze_zapsat();
+    for (std::string_view jmeno : seznam_souboru)
+        if (stejny_soubor(manifest.get(), std::string(jmeno)))
+            throw nelze_zapsat();
+    if (!vyprazdni_vystup(manifest.get()))
+        throw nelze_zapsat();
+    return manifest;
+}
+
+// A listed file is missing only when nothing of its name is there; one
+// that is there but cannot be opened (no permission, no free descriptor)
+// is a failed read.
+Soubor otevri_polozku(std::string_view jmeno)
+{
+    Soubor soubor(otevri_soubor(std::string(jmeno), "rb"));
+    if (!soubor && errno != ENOENT)
+        throw chyba_cteni(jmeno);
+    return soubor;
+}
+
+void zapis_polozky(std::FILE* manifest, std::FILE* konzole)
+{
+    if (std::fwrite(uvod_manifestu.data(), 1, uvod_manifestu.size(), manifest) !=
         uvod_manifestu.size())
         throw nelze_zapsat();
     for (std::string_view jmeno : seznam_souboru) {
-        Soubor soubor(otevri_soubor(std::string(jmeno), "rb"));
-        if (zapis_polozku(manifest.get(), jmeno, soubor.get()))
+        Soubor soubor = otevri_polozku(jmeno);
+        if (zapis_polozku(manifest, jmeno, soubor.get()))
             pis_text(konzole, ".");
     }
-    zavri_manifest(manifest);
+    // The entries must be in the file before it is read back.
+    if (std::fflush(manifest) != 0 || std::ferror(manifest))
+        throw nelze_zapsat();
 }
 
 void pripoj_zaver()
@@ -61,6 +90,10 @@ void pripoj_zaver()
 
 void vytvor_manifest(std::FILE* konzole)
 {
-    zapis_polozky(konzole);
+    // The stream of the first pass stays open, and so keeps the lock,
+    // through the reopening until the trailer is appended.
+    Soubor manifest = zamkni_manifest();
+    zapis_polozky(manifest.get(), konzole);
     pripoj_zaver();
+    zavri_manifest(manifest);
 }

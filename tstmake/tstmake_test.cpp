@@ -328,4 +328,99 @@ TEST(Tstmake, FailsWhenTheConsoleCannotBeWritten)
     EXPECT_EQ(precti_soubor(adresar.soubor("TESTDRM.TST")), ocekavany_manifest(jeden));
 }
 
+// A manifest that is one of the listed files, reached by a link or a name
+// in another case, is refused before it is emptied: the file stays whole.
+TEST(Tstmake, RefusesAManifestThatIsAListedFile)
+{
+    struct Pripad {
+        const char* popis;
+        void (*priprav)(const DocasnyAdresar&);
+    };
+    const Pripad pripady[] = {
+        {"symbolic link",
+         [](const DocasnyAdresar& a) { vytvor_odkaz("DRMOL.EXE", a.soubor("TESTDRM.TST")); }},
+        {"symbolic link in another case, to a file in DOPLNKY",
+         [](const DocasnyAdresar& a) { vytvor_odkaz("DOPLNKY/KUS.EXE", a.soubor("testdrm.tst")); }},
+        {"hard link",
+         [](const DocasnyAdresar& a) {
+             ASSERT_EQ(link(a.soubor("DRMOL.EXE").c_str(), a.soubor("TestDrm.Tst").c_str()), 0);
+         }},
+    };
+    const Distribuce distribuce = uplna_distribuce();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        DocasnyAdresar adresar;
+        zapis_distribuci(adresar, distribuce);
+        p.priprav(adresar);
+
+        Beh beh = spust_program(TSTMAKE_PROGRAM, adresar.cesta());
+        EXPECT_EQ(beh.vystup, "Nelze zapsat soubor TESTDRM.TST!");
+        EXPECT_EQ(beh.status, status_chyba);
+        for (size_t i = 0; i < pocet_souboru; ++i)
+            EXPECT_TRUE(precti_soubor(cesta_souboru(adresar, i)) == *distribuce[i]) << i;
+    }
+}
+
+// Two runs at once in one directory: the second waits for the first to
+// append its trailer, so both succeed and the manifest left is sound.
+TEST(Tstmake, TwoRunsAtOnceLeaveASoundManifest)
+{
+    DocasnyAdresar adresar;
+    Distribuce distribuce = uplna_distribuce();
+    // Large enough that an unlocked pair of runs overlaps.
+    distribuce[3] = std::string(8 << 20, 'd');
+    zapis_distribuci(adresar, distribuce);
+    const std::string ocekavany = ocekavany_manifest(distribuce);
+    for (int pokus = 0; pokus < 5; ++pokus) {
+        SCOPED_TRACE(pokus);
+        for (const Beh& beh : spust_soucasne(TSTMAKE_PROGRAM, adresar.cesta(), 2)) {
+            EXPECT_EQ(beh.vystup, std::string(19, '.'));
+            EXPECT_EQ(beh.status, status_ok);
+        }
+        const std::string manifest = precti_soubor(adresar.soubor("TESTDRM.TST"));
+        EXPECT_EQ(manifest.size(), ocekavany.size());
+        EXPECT_TRUE(manifest == ocekavany);
+    }
+}
+
+// A listed file that is there but cannot be opened is no missing file. CI
+// runs as root, so no descriptor left stands in for a file without
+// permission: the limit leaves one descriptor beside the standard three,
+// which the manifest takes.
+TEST(Tstmake, AListedFileThatCannotBeOpenedIsAReadError)
+{
+    DocasnyAdresar adresar;
+    const Distribuce distribuce = uplna_distribuce();
+    zapis_distribuci(adresar, distribuce);
+    Podminky ctyri;
+    ctyri.popisovacu = 4;
+    Beh beh = spust_program(TSTMAKE_PROGRAM, adresar.cesta(), {}, ctyri);
+    EXPECT_EQ(beh.vystup, "Chyba pri cteni souboru TESTDRM.EXE!");
+    EXPECT_EQ(beh.status, status_chyba);
+
+    // One descriptor more is all a run needs, the reopening included.
+    Podminky pet;
+    pet.popisovacu = 5;
+    beh = spust_program(TSTMAKE_PROGRAM, adresar.cesta(), {}, pet);
+    EXPECT_EQ(beh.vystup, std::string(19, '.'));
+    EXPECT_EQ(beh.status, status_ok);
+    EXPECT_EQ(precti_soubor(adresar.soubor("TESTDRM.TST")), ocekavany_manifest(distribuce));
+}
+
+// Started without standard output, it writes the manifest and succeeds;
+// the dots go nowhere.
+TEST(Tstmake, RunsWithoutStandardDescriptors)
+{
+    DocasnyAdresar adresar;
+    const Distribuce distribuce = uplna_distribuce();
+    zapis_distribuci(adresar, distribuce);
+    for (const std::vector<int>& zavrene : {std::vector<int>{1}, std::vector<int>{0, 1, 2}}) {
+        Podminky bez_konzole;
+        bez_konzole.zavrene = zavrene;
+        Beh beh = spust_program(TSTMAKE_PROGRAM, adresar.cesta(), {}, bez_konzole);
+        EXPECT_EQ(beh.status, status_ok) << zavrene.size();
+        EXPECT_EQ(precti_soubor(adresar.soubor("TESTDRM.TST")), ocekavany_manifest(distribuce));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // txtpack: packs "drmolx.txt" into "drmolx.drm" and "drmolx.h" in the
 // current directory. Arguments are ignored.
 
+#include "descriptors.h"
 #include "fatal_error.h"
 #include "text_output.h"
 #include "txtpack.h"
@@ -9,6 +10,7 @@
 
 int main()
 {
+    zajisti_standardni_deskriptory();
     try {
         zabal_text();
     } catch (const Chyba& chyba) {

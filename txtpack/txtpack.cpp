@@ -2,6 +2,7 @@
 
 #include "fatal_error.h"
 #include "file_handle.h"
+#include "files.h"
 #include "scramble_mask.h"
 #include "text_output.h"
 
@@ -11,21 +12,36 @@ const std::string jmeno_textu = "drmolx.txt";
 const std::string jmeno_dat = "drmolx.drm";
 const std::string jmeno_fragmentu = "drmolx.h";
 
+// Both outputs are opened and locked before either is emptied: when one
+// cannot be created, both old files stay. Neither may be the text, nor the
+// block the data (whose lock it would wait for).
+void otevri_vystupy(std::FILE* vstup, Soubor& data, Soubor& fragment)
+{
+    data.reset(priprav_vystup(jmeno_dat, "wb", {vstup}));
+    if (!data)
+        throw nelze_otevrit(jmeno_dat, status_chyba);
+    fragment.reset(priprav_vystup(jmeno_fragmentu, "wb", {vstup, data.get()}));
+    if (!fragment)
+        throw nelze_otevrit(jmeno_fragmentu, status_chyba);
+    if (!vyprazdni_vystup(data.get()))
+        throw nelze_otevrit(jmeno_dat, status_chyba);
+    if (!vyprazdni_vystup(fragment.get()))
+        throw nelze_otevrit(jmeno_fragmentu, status_chyba);
+}
+
 }  // namespace
 
 std::string nacti_text(std::FILE* vstup)
 {
     // The size is checked before anything is read, so a text too long for
     // Drmol's buffer is refused whole rather than cut short.
-    if (std::fseek(vstup, 0, SEEK_END) != 0)
+    const auto velikost = zjisti_delku(vstup);
+    if (!velikost)
         throw nelze_otevrit(jmeno_textu, status_chyba);
-    const long velikost = std::ftell(vstup);
-    if (velikost < 0 || std::fseek(vstup, 0, SEEK_SET) != 0)
-        throw nelze_otevrit(jmeno_textu, status_chyba);
-    if (static_cast<unsigned long>(velikost) > max_delka_textu)
+    if (*velikost > max_delka_textu)
         throw Chyba{"Soubor DRMOLX.TXT je delsi nez 1000 bajtu!", status_chyba};
 
-    std::string text(static_cast<size_t>(velikost), '\0');
+    std::string text(static_cast<size_t>(*velikost), '\0');
     const size_t precteno = std::fread(text.data(), 1, text.size(), vstup);
     if (std::ferror(vstup))
         throw nelze_otevrit(jmeno_textu, status_chyba);
@@ -63,15 +79,16 @@ void zabal_text()
 {
     Soubor vstup = otevri_nebo_skonci(jmeno_textu, "rb", status_chyba);
     const std::string text = nacti_text(vstup.get());
-    vstup.reset();
 
     // The length is taken before the scramble: a text byte equal to Q
     // becomes a zero byte in the data but does not end the text.
     const std::string_view zabaleny = vyber_text(text);
     const std::string data = zamichej_text(zabaleny);
 
-    Soubor data_soubor = otevri_nebo_skonci(jmeno_dat, "wb", status_chyba);
-    Soubor fragment_soubor = otevri_nebo_skonci(jmeno_fragmentu, "wb", status_chyba);
+    Soubor data_soubor;
+    Soubor fragment_soubor;
+    otevri_vystupy(vstup.get(), data_soubor, fragment_soubor);
+    vstup.reset();
 
     bool v_poradku = std::fwrite(data.data(), 1, data.size(), data_soubor.get()) == data.size();
     if (!pis_text(fragment_soubor.get(), sestav_fragment(static_cast<uint32_t>(zabaleny.size()))))

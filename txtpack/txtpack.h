@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+// Exit statuses of txtpack.
 inline constexpr int status_ok = 0;
 inline constexpr int status_chyba = 1;           // an input or output could not be opened
 inline constexpr int status_zapis_selhal = 255;  // an output could not be written or closed

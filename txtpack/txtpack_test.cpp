@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -99,7 +101,7 @@ TEST(Txtpack, ScramblesTheTextAndWritesTheRestoringBlock)
 
         Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta(), {"ignored"});
         EXPECT_EQ(beh.vystup, "");
-        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.status, status_ok);
         EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.drm")), p.data);
         EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.h")), fragment_pro(p.delka));
 
@@ -126,7 +128,7 @@ TEST(Txtpack, FindsAndWritesFilesInAnyCase)
     zapis_soubor(adresar.soubor("DRMOLX.DRM"), "old content");
 
     Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta());
-    EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(beh.status, status_ok);
     EXPECT_EQ(precti_soubor(adresar.soubor("DRMOLX.DRM")), std::string("\x87\xAE\xA9\xAC\0", 5));
     EXPECT_FALSE(existuje(adresar.soubor("drmolx.drm")));
     EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.h")), fragment_pro("4"));
@@ -185,10 +187,94 @@ TEST(Txtpack, StopsWithAMessageWhenAFileCannotBeOpened)
 
         Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta());
         EXPECT_EQ(beh.vystup, p.vystup);
-        EXPECT_EQ(beh.status, 1);
+        EXPECT_EQ(beh.status, status_chyba);
         over_stav(adresar.soubor("drmolx.drm"), p.data);
         over_stav(adresar.soubor("drmolx.h"), p.fragment);
     }
+}
+
+// Both outputs are created before either is emptied: a block that cannot
+// be created leaves the old data as it was, so the two still match.
+TEST(Txtpack, AnOutputThatCannotBeCreatedLeavesTheOtherAsItWas)
+{
+    struct Pripad {
+        const char* adresar;  // the output that is a directory
+        const char* druhy;    // the other output, with an old content
+        std::string vystup;
+    };
+    const Pripad pripady[] = {
+        {"drmolx.h", "drmolx.drm", "Nelze otevrit soubor DRMOLX.H!"},
+        {"DRMOLX.DRM", "drmolx.h", "Nelze otevrit soubor DRMOLX.DRM!"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.adresar);
+        DocasnyAdresar adresar;
+        zapis_soubor(adresar.soubor("drmolx.txt"), "Ahoj");
+        zapis_soubor(adresar.soubor(p.druhy), "stary obsah");
+        vytvor_adresar(adresar.soubor(p.adresar));
+
+        Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta());
+        EXPECT_EQ(beh.vystup, p.vystup);
+        EXPECT_EQ(beh.status, status_chyba);
+        EXPECT_EQ(precti_soubor(adresar.soubor(p.druhy)), "stary obsah");
+    }
+}
+
+// An output that is the text, or the block that is the data, reached by a
+// link or a name in another case, is refused before anything is emptied.
+TEST(Txtpack, RefusesAnOutputThatIsAnotherOfItsFiles)
+{
+    struct Pripad {
+        const char* popis;
+        const char* cil;    // the file the link leads to
+        const char* odkaz;  // the output name taken by the link
+        bool pevny;         // a hard link rather than a symbolic one
+        std::string vystup;
+    };
+    const Pripad pripady[] = {
+        {"block is the text", "drmolx.txt", "drmolx.h", false, "Nelze otevrit soubor DRMOLX.H!"},
+        {"data is the text, in another case", "drmolx.txt", "DRMOLX.DRM", false,
+         "Nelze otevrit soubor DRMOLX.DRM!"},
+        {"data is a hard link to the text", "drmolx.txt", "Drmolx.drm", true,
+         "Nelze otevrit soubor DRMOLX.DRM!"},
+        {"block is the data", "drmolx.drm", "DRMOLX.H", false, "Nelze otevrit soubor DRMOLX.H!"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        DocasnyAdresar adresar;
+        zapis_soubor(adresar.soubor("drmolx.txt"), "Ahoj");
+        zapis_soubor(adresar.soubor("drmolx.drm"), "stara data");
+        if (p.pevny) {
+            ASSERT_EQ(std::remove(adresar.soubor("drmolx.drm").c_str()), 0);
+            ASSERT_EQ(link(adresar.soubor(p.cil).c_str(), adresar.soubor(p.odkaz).c_str()), 0);
+        } else {
+            if (std::string(p.cil) == "drmolx.txt") {
+                ASSERT_EQ(std::remove(adresar.soubor("drmolx.drm").c_str()), 0);
+            }
+            vytvor_odkaz(p.cil, adresar.soubor(p.odkaz));
+        }
+
+        Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta());
+        EXPECT_EQ(beh.vystup, p.vystup);
+        EXPECT_EQ(beh.status, status_chyba);
+        EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.txt")), "Ahoj");
+        if (std::string(p.cil) == "drmolx.drm") {
+            EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.drm")), "stara data");
+        }
+    }
+}
+
+// Started with the standard descriptors closed, it writes its files as ever.
+TEST(Txtpack, RunsWithoutStandardDescriptors)
+{
+    DocasnyAdresar adresar;
+    zapis_soubor(adresar.soubor("drmolx.txt"), "Ahoj");
+    Podminky bez_konzole;
+    bez_konzole.zavrene = {0, 1, 2};
+    Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta(), {}, bez_konzole);
+    EXPECT_EQ(beh.status, status_ok);
+    EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.drm")), std::string("\x87\xAE\xA9\xAC\0", 5));
+    EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.h")), fragment_pro("4"));
 }
 
 TEST(Txtpack, RefusesATextLongerThanTheBufferAndKeepsTheOldOutput)
@@ -200,7 +286,7 @@ TEST(Txtpack, RefusesATextLongerThanTheBufferAndKeepsTheOldOutput)
 
     Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta());
     EXPECT_EQ(beh.vystup, "Soubor DRMOLX.TXT je delsi nez 1000 bajtu!");
-    EXPECT_EQ(beh.status, 1);
+    EXPECT_EQ(beh.status, status_chyba);
     EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.drm")), "old data");
     EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.h")), "old block");
 }
@@ -225,7 +311,7 @@ TEST(Txtpack, AFailedWriteOfEitherOutputEndsWithStatus255)
 
         Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta());
         EXPECT_EQ(beh.vystup, "");
-        EXPECT_EQ(beh.status, 255);
+        EXPECT_EQ(beh.status, status_zapis_selhal);
         EXPECT_EQ(precti_soubor(adresar.soubor(p.druhy)), p.obsah);
     }
 }

@@ -5,6 +5,7 @@
 #include "file_handle.h"
 #include "files.h"
 #include "report_format.h"
+#include "terminal_text.h"
 #include "text_output.h"
 
 #include <algorithm>
@@ -16,17 +17,6 @@ namespace {
 Chyba poskozeny_soubor()
 {
     return {"*** Poskozeny soubor DRMOL.XTR!\n", status_poskozeny_soubor};
-}
-
-// The stream's length, or -1 when it cannot be taken.
-long zjisti_delku(std::FILE* vstup)
-{
-    if (std::fseek(vstup, 0, SEEK_END) != 0)
-        return -1;
-    long delka = std::ftell(vstup);
-    if (std::fseek(vstup, 0, SEEK_SET) != 0)
-        return -1;
-    return delka;
 }
 
 uint8_t nacti_bajt(std::FILE* vstup)
@@ -102,7 +92,17 @@ void nacti_obsah(std::FILE* vstup, long delka, Obsah& obsah)
     obsah.soucet_sedi = nacti_bajt(vstup) == soucty.xor_;
 }
 
-void vypis_obsah(std::FILE* konzole, const Obsah& obsah)
+// A text of the report comes from a stranger: a terminal gets it in a form
+// that cannot steer it, anything else every byte as it stands.
+void pis_text_zpravy(std::FILE* konzole, std::string_view text, const char* sada_terminalu)
+{
+    if (sada_terminalu != nullptr)
+        pis_text(konzole, zobraz_na_terminalu(text, sada_terminalu));
+    else
+        pis_text(konzole, text);
+}
+
+void vypis_obsah(std::FILE* konzole, const Obsah& obsah, const char* sada_terminalu)
 {
     const Info& info = obsah.info;
     pis_text(konzole,
@@ -120,11 +120,13 @@ void vypis_obsah(std::FILE* konzole, const Obsah& obsah)
     pis_format(konzole, "Pocet vet, ktere rekl clovek: %u\n",
                static_cast<unsigned>(info.pocet_vet_cloveka));
     pis_format(konzole, "Dekodovaci klic: %d\n\n", obsah.klic);
-    pis_format(konzole, "Posledni veta: %s\n\n", obsah.veta);
+    pis_text(konzole, "Posledni veta: ");
+    pis_text_zpravy(konzole, obsah.veta, sada_terminalu);
+    pis_text(konzole, "\n\n");
     // The settings text is printed as it stands, never taken as a format.
     if (obsah.nastaveni[0] != '\0') {
         pis_text(konzole, "Soubor s nastavenim:\n");
-        pis_text(konzole, std::string_view(obsah.nastaveni));
+        pis_text_zpravy(konzole, obsah.nastaveni, sada_terminalu);
     } else {
         pis_text(konzole, "Soubor s nastavenim nebyl zapsan.\n");
     }
@@ -132,28 +134,29 @@ void vypis_obsah(std::FILE* konzole, const Obsah& obsah)
 
 }  // namespace
 
-void precti_zpravu(std::FILE* vstup, std::FILE* konzole)
+void precti_zpravu(std::FILE* vstup, std::FILE* konzole, const char* sada_terminalu)
 {
-    const long delka = zjisti_delku(vstup);
+    // A length that cannot be taken counts as none: too short for a report.
+    const long delka = static_cast<long>(zjisti_delku(vstup).value_or(0));
     zkontroluj_identifikator(vstup);
     pis_text(konzole, "Identifikator OK\n");
 
     Obsah obsah;
     nacti_obsah(vstup, delka, obsah);
-    vypis_obsah(konzole, obsah);
+    vypis_obsah(konzole, obsah, sada_terminalu);
 }
 
 void nacti_zpravu(std::FILE* vstup, Obsah& obsah)
 {
-    const long delka = zjisti_delku(vstup);
+    const long delka = static_cast<long>(zjisti_delku(vstup).value_or(0));
     zkontroluj_identifikator(vstup);
     nacti_obsah(vstup, delka, obsah);
 }
 
-void zkontroluj_zpravu(std::FILE* konzole)
+void zkontroluj_zpravu(std::FILE* konzole, const char* sada_terminalu)
 {
     Soubor vstup(otevri_soubor("DRMOL.XTR", "rb"));
     if (!vstup)
         throw Chyba{"Soubor DRMOL.XTR nenalezen!", status_soubor_nenalezen};
-    precti_zpravu(vstup.get(), konzole);
+    precti_zpravu(vstup.get(), konzole, sada_terminalu);
 }

@@ -29,8 +29,11 @@ void nacti_zpravu(std::FILE* vstup, Obsah& obsah);
 
 // Checks and prints the report read from `vstup` (a seekable stream at its
 // start) on `konzole` in text mode. A wrong checksum is reported and the
-// report still printed; every fatal case throws Chyba.
-void precti_zpravu(std::FILE* vstup, std::FILE* konzole);
+// report still printed; every fatal case throws Chyba. With
+// `sada_terminalu`, the console is a terminal of that character set, and
+// the last sentence and the settings text reach it as
+// zobraz_na_terminalu makes them; without, every byte as it stands.
+void precti_zpravu(std::FILE* vstup, std::FILE* konzole, const char* sada_terminalu = nullptr);
 
 // Opens "DRMOL.XTR" in the current directory and does the above.
-void zkontroluj_zpravu(std::FILE* konzole);
+void zkontroluj_zpravu(std::FILE* konzole, const char* sada_terminalu = nullptr);
