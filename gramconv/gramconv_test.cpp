@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -308,6 +310,66 @@ TEST(Gramconv, ReportsAFullDiskInsteadOfSuccess)
         EXPECT_EQ(beh.vystup, nelze_zapsat) << zdroj.size();
         EXPECT_EQ(beh.status, 0);
     }
+}
+
+TEST(Gramconv, RefusesAGrammarFileThatIsTheSource)
+{
+    // The same file reached by a hard link, a symbolic link or a name in
+    // another case: refused before anything is written, the source kept.
+    const std::string zdroj = sestav_gramatiku({{"{1@>mc}", "+1", {"a"}}}) + "x\r\n5\r\n";
+    for (int zpusob = 0; zpusob < 3; ++zpusob) {
+        DocasnyAdresar adresar;
+        const std::string gramatika = adresar.soubor("gramatik.dgz");
+        zapis_soubor(gramatika, zdroj);
+        if (zpusob == 0)
+            ASSERT_EQ(link(gramatika.c_str(), adresar.soubor("DRMOLEK.DGB").c_str()), 0);
+        else if (zpusob == 1)
+            vytvor_odkaz("gramatik.dgz", adresar.soubor("DRMOLEK.DGB"));
+        else
+            vytvor_odkaz("gramatik.dgz", adresar.soubor("drmolek.dgb"));
+        const Beh beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta());
+        EXPECT_EQ(beh.vystup, nelze_zapsat) << zpusob;
+        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(precti_soubor(gramatika), zdroj) << zpusob;
+    }
+}
+
+TEST(Gramconv, TwoRunsAtOnceLeaveASoundFile)
+{
+    // Without the lock the second run empties the file while the first
+    // still writes it, and both report success over a broken file.
+    std::string zdroj;
+    for (int i = 0; i < 6000; ++i)
+        zdroj += sestav_blok({"{1@>mc} && S\"chata\"", "+1", {"Ahoj {1@>mc}!", "b"}});
+    DocasnyAdresar adresar;
+    zapis_soubor(adresar.soubor("gramatik.dgz"), zdroj);
+    for (int kolo = 0; kolo < 10; ++kolo) {
+        const std::vector<Beh> behy = spust_soucasne(GRAMCONV_PROGRAM, adresar.cesta(), 2);
+        for (const Beh& beh : behy)
+            EXPECT_EQ(beh.vystup, uspech) << kolo;
+        const PrectenaGramatika g = precti(precti_soubor(adresar.soubor("DRMOLEK.DGB")));
+        EXPECT_EQ(g.pocet_bloku, 6000) << kolo;
+        EXPECT_EQ(g.zaznamy.size(), 6000u * 8) << kolo;
+    }
+}
+
+TEST(Gramconv, WithoutStandardDescriptorsNothingLandsInTheGrammarFile)
+{
+    // With descriptors 0 and 1 closed the grammar file would get descriptor
+    // 1, and the console texts would be written into it.
+    const std::string zdroj = sestav_gramatiku({{"{1@>mc}", "+1", {"a"}}}) + "x\r\n5\r\n";
+    DocasnyAdresar adresar;
+    zapis_soubor(adresar.soubor("gramatik.dgz"), zdroj);
+    Podminky podminky;
+    podminky.zavrene = {0, 1};
+    const Beh beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta(), {}, podminky);
+    EXPECT_EQ(beh.status, 0);
+    PrectenaGramatika g;
+    std::string chyba;
+    const std::string soubor = precti_soubor(adresar.soubor("DRMOLEK.DGB"));
+    EXPECT_TRUE(precti_nedokoncenou_gramatiku(soubor, g, chyba)) << chyba;
+    EXPECT_EQ(g.zaznamy.size(), 8u);
+    EXPECT_EQ(soubor.find("Prevadim"), std::string::npos);
 }
 
 TEST(Gramconv, CompilesTheShippedExample)

@@ -25,7 +25,9 @@ int main()
         std::FILE* vstup = otevri_soubor(jmeno_zdroje, "rb");
         if (vstup == nullptr)
             ohlas_chybu(zprava_nelze_nalezt, jmeno_zdroje);
-        std::FILE* vystup = otevri_soubor(jmeno_gramatiky, "wb");
+        // Never the grammar source itself under another name; and a second
+        // run waits on the lock until this one has finished the file.
+        std::FILE* vystup = otevri_vystup(jmeno_gramatiky, "wb", {vstup});
         if (vystup == nullptr)
             ohlas_chybu(zprava_nelze_zapsat);
         preloz_gramatiku(vstup, vystup, stdout, losuj_hodnoty(), jmeno_gramatiky);
