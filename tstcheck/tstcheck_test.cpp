@@ -6,6 +6,8 @@
 #include "program_run.h"
 #include "temp_dir.h"
 
+#include "failing_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
@@ -378,41 +380,13 @@ TEST(Tstcheck, CommandLine)
     EXPECT_EQ(beh.status, status_potiz);
 }
 
-// A stream that says it holds 1000 bytes and fails after the first 100.
-struct VadnyDisk {
-    off64_t pozice = 0;
-};
-
-ssize_t cti_vadny(void* cookie, char* cil, size_t pocet)
-{
-    auto* disk = static_cast<VadnyDisk*>(cookie);
-    if (disk->pozice >= 100)
-        return -1;
-    const size_t kolik = std::min<size_t>(pocet, static_cast<size_t>(100 - disk->pozice));
-    std::memset(cil, 'd', kolik);
-    disk->pozice += static_cast<off64_t>(kolik);
-    return static_cast<ssize_t>(kolik);
-}
-
-int posun_vadny(void* cookie, off64_t* posun, int odkud)
-{
-    auto* disk = static_cast<VadnyDisk*>(cookie);
-    const off64_t zaklad = odkud == SEEK_END ? 1000 : odkud == SEEK_CUR ? disk->pozice : 0;
-    disk->pozice = zaklad + *posun;
-    *posun = disk->pozice;
-    return 0;
-}
-
 TEST(Tstcheck, FileThatFailsPartWayIsReportedOnItsLine)
 {
     VadnyDisk disk;
-    cookie_io_functions_t funkce{};
-    funkce.read = cti_vadny;
-    funkce.seek = posun_vadny;
-    std::FILE* soubor = fopencookie(&disk, "rb", funkce);
-    ASSERT_NE(soubor, nullptr);
+    Soubor vadny = otevri_vadny_soubor(disk);
+    ASSERT_TRUE(vadny);
+    std::FILE* soubor = vadny.get();
     const StavSouboru stav = zjisti_stav(soubor, "DOPLNKY\\KUS.EXE");
-    std::fclose(soubor);
     EXPECT_TRUE(stav.nalezen);
     EXPECT_FALSE(stav.precten);
     ZaznamManifestu zaznam;

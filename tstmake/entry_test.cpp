@@ -4,6 +4,8 @@
 #include "manifest_format.h"
 #include "trailer.h"
 
+#include "failing_stream.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
@@ -73,39 +75,12 @@ TEST(ManifestEntry, FoundFileGetsMaskedSizeAndPlainPair)
     }
 }
 
-// A stream that says it holds 1000 bytes and fails after the first 100.
-struct VadnyDisk {
-    off64_t pozice = 0;
-};
-
-ssize_t cti_vadny(void* cookie, char* cil, size_t pocet)
-{
-    auto* disk = static_cast<VadnyDisk*>(cookie);
-    if (disk->pozice >= 100)
-        return -1;
-    size_t kolik = std::min<size_t>(pocet, static_cast<size_t>(100 - disk->pozice));
-    std::memset(cil, 'd', kolik);
-    disk->pozice += static_cast<off64_t>(kolik);
-    return static_cast<ssize_t>(kolik);
-}
-
-int posun_vadny(void* cookie, off64_t* posun, int odkud)
-{
-    auto* disk = static_cast<VadnyDisk*>(cookie);
-    off64_t zaklad = odkud == SEEK_END ? 1000 : odkud == SEEK_CUR ? disk->pozice : 0;
-    disk->pozice = zaklad + *posun;
-    *posun = disk->pozice;
-    return 0;
-}
-
 TEST(ManifestEntry, FileFailingPartWayStopsTheRun)
 {
     VadnyDisk disk;
-    cookie_io_functions_t funkce{};
-    funkce.read = cti_vadny;
-    funkce.seek = posun_vadny;
-    std::FILE* soubor = fopencookie(&disk, "rb", funkce);
-    ASSERT_NE(soubor, nullptr);
+    Soubor vadny = otevri_vadny_soubor(disk);
+    ASSERT_TRUE(vadny);
+    std::FILE* soubor = vadny.get();
     std::FILE* manifest = std::tmpfile();
     try {
         zapis_polozku(manifest, "DOPLNKY\\KUS.EXE", soubor);
@@ -114,7 +89,6 @@ TEST(ManifestEntry, FileFailingPartWayStopsTheRun)
         EXPECT_EQ(chyba.zprava, "Chyba pri cteni souboru DOPLNKY\\KUS.EXE!");
         EXPECT_EQ(chyba.status, status_chyba);
     }
-    std::fclose(soubor);
     std::fclose(manifest);
 }
 
