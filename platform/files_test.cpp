@@ -312,4 +312,27 @@ TEST_F(Soubory, ASearchThatCannotLookSaysWhy)
     EXPECT_EQ(precti_soubor("zdroj.ch"), "vstup");
 }
 
+TEST_F(Soubory, TheLengthOfAStreamPutsItBackToItsStart)
+{
+    zapis_soubor("data.txt", "12345");
+    std::FILE* soubor = otevri_soubor("data.txt", "rb");
+    ASSERT_NE(soubor, nullptr);
+    std::fgetc(soubor);
+    EXPECT_EQ(zjisti_delku(soubor), 5u);
+    EXPECT_EQ(precti_a_zavri(soubor), "12345");
+
+    const std::string obsah = "abc";
+    std::FILE* v_pameti = fmemopen(const_cast<char*>(obsah.data()), obsah.size(), "rb");
+    EXPECT_EQ(zjisti_delku(v_pameti), 3u);
+    std::fclose(v_pameti);
+
+    // A pipe has no length.
+    int roura[2];
+    ASSERT_EQ(pipe(roura), 0);
+    std::FILE* cteni = fdopen(roura[0], "rb");
+    EXPECT_EQ(zjisti_delku(cteni), std::nullopt);
+    std::fclose(cteni);
+    close(roura[1]);
+}
+
 }  // namespace
