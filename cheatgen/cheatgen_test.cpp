@@ -199,7 +199,9 @@ TEST(Cheatgen, RefusesAnOutputThatIsTheText)
 }
 
 // The text goes through a fixed buffer: a text of 8 MiB (sparse, all
-// zero bytes) takes no more memory than a text of one byte.
+// zero bytes) takes hardly more memory than a text of one byte. Held
+// whole, with its escapes, it would take over 40 MiB more; the margin is
+// for the sanitizers' own bookkeeping of the first blocks.
 TEST(Cheatgen, MemoryDoesNotGrowWithTheText)
 {
     DocasnyAdresar adresar;
@@ -212,7 +214,7 @@ TEST(Cheatgen, MemoryDoesNotGrowWithTheText)
     Beh velky = spust_program(CHEATGEN_PROGRAM, adresar.cesta());
     EXPECT_EQ(velky.vystup, "");
     EXPECT_EQ(velky.status, status_ok);
-    EXPECT_LT(velky.pamet_kib - maly.pamet_kib, 1024) << velky.pamet_kib << " KiB";
+    EXPECT_LT(velky.pamet_kib - maly.pamet_kib, 4096) << velky.pamet_kib << " KiB";
 }
 
 // The function is written block by block; the blocks join without a seam,

@@ -27,9 +27,14 @@ int over_v_potomkovi(const std::vector<int>& zavrene)
 {
     pid_t potomek = fork();
     if (potomek == 0) {
+        // Whatever the test was given, the child starts with all three open,
+        // descriptor 1 into a pipe.
+        const int nic = open("/dev/null", O_RDWR);
+        if (nic < 0 || dup2(nic, 0) < 0 || dup2(nic, 1) < 0 || dup2(nic, 2) < 0)
+            _exit(10);
         int roura[2];
         if (pipe(roura) != 0 || dup2(roura[1], 1) < 0)
-            _exit(10);
+            _exit(11);
         for (int popisovac : zavrene)
             close(popisovac);
         zajisti_standardni_deskriptory();

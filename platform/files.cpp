@@ -256,16 +256,18 @@ std::FILE* otevri_vystup(const std::string& jmeno, const char* rezim,
     return soubor;
 }
 
-bool stejny_soubor(std::FILE* soubor, const std::string& jmeno)
+std::optional<bool> stejny_soubor(std::FILE* soubor, const std::string& jmeno)
 {
     struct stat otevreny = {};
     if (fstat(fileno(soubor), &otevreny) != 0)
-        return true;
+        return std::nullopt;
     auto cesta = najdi_soubor(jmeno, true);
     if (!cesta)
-        return errno != ENOENT;
+        return errno == ENOENT ? std::optional(false) : std::nullopt;
     struct stat nalezeny = {};
-    return stat(cesta->c_str(), &nalezeny) != 0 || stejne_soubory(otevreny, nalezeny);
+    if (stat(cesta->c_str(), &nalezeny) != 0)
+        return std::nullopt;
+    return stejne_soubory(otevreny, nalezeny);
 }
 
 std::optional<uint64_t> zjisti_delku(std::FILE* soubor)

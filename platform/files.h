@@ -50,10 +50,10 @@ std::FILE* priprav_vystup(const std::string& jmeno, const char* rezim,
                           std::initializer_list<std::FILE*> vstupy = {});
 bool vyprazdni_vystup(std::FILE* soubor);
 
-// Whether `jmeno`, found as a file to read, is the file open as `soubor`.
-// Also true when that cannot be told (a search that could not look), so
-// that a caller never takes them for two files.
-bool stejny_soubor(std::FILE* soubor, const std::string& jmeno);
+// Whether `jmeno`, found as a file to read, is the file open as `soubor`;
+// nothing when that cannot be told (a search that could not look), so
+// that a caller never takes them for two files unawares.
+std::optional<bool> stejny_soubor(std::FILE* soubor, const std::string& jmeno);
 
 // The length of the stream `soubor` in bytes, its position put back to its
 // start; nothing when either cannot be done.

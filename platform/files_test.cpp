@@ -186,7 +186,7 @@ TEST_F(Soubory, AnOutputThatIsAnInputIsRefusedAndLeftWhole)
 
         EXPECT_EQ(otevri_vystup(p.vystup, "wb", {v_pameti, vstup}), nullptr);
         EXPECT_EQ(priprav_vystup(p.vystup, "wb", {vstup}), nullptr);
-        EXPECT_TRUE(stejny_soubor(vstup, p.vystup));
+        EXPECT_EQ(stejny_soubor(vstup, p.vystup), true);
         EXPECT_EQ(precti_a_zavri(vstup), "vstup");
         std::fclose(v_pameti);
         ASSERT_EQ(chdir(adresar_.cesta().c_str()), 0);
@@ -199,8 +199,8 @@ TEST_F(Soubory, AnOutputOfItsOwnIsEmptiedOnlyWhenAsked)
     zapis_soubor("cheat.fu", "stary obsah");
     std::FILE* vstup = otevri_soubor("ZDROJ.CH", "rb");
     ASSERT_NE(vstup, nullptr);
-    EXPECT_FALSE(stejny_soubor(vstup, "cheat.fu"));
-    EXPECT_FALSE(stejny_soubor(vstup, "chybi.fu"));
+    EXPECT_EQ(stejny_soubor(vstup, "cheat.fu"), false);
+    EXPECT_EQ(stejny_soubor(vstup, "chybi.fu"), false);
 
     // Opened but not emptied: the old bytes stay until vyprazdni_vystup.
     std::FILE* vystup = priprav_vystup("CHEAT.FU", "wb", {vstup});
@@ -288,8 +288,9 @@ TEST_F(Soubory, ASearchThatCannotLookSaysWhy)
     pid_t potomek = fork();
     ASSERT_GE(potomek, 0);
     if (potomek == 0) {
+        std::FILE* vstup = std::fopen("zdroj.ch", "rb");
         // The lowest free descriptor becomes the limit: no new one is left.
-        const int volny = dup(0);
+        const int volny = dup(fileno(vstup));
         close(volny);
         const rlimit mez = {static_cast<rlim_t>(volny), static_cast<rlim_t>(volny)};
         if (volny < 0 || setrlimit(RLIMIT_NOFILE, &mez) != 0)
@@ -300,6 +301,8 @@ TEST_F(Soubory, ASearchThatCannotLookSaysWhy)
             _exit(12);
         if (otevri_vystup("ZDROJ.CH", "wb") != nullptr || existuje("ZDROJ.CH"))
             _exit(13);
+        if (stejny_soubor(vstup, "ZDROJ.CH").has_value())
+            _exit(15);
         // The exact name needs no directory listing; opening it still fails.
         if (otevri_soubor("zdroj.ch", "rb") != nullptr || errno != EMFILE)
             _exit(14);
@@ -310,6 +313,29 @@ TEST_F(Soubory, ASearchThatCannotLookSaysWhy)
     EXPECT_TRUE(WIFEXITED(stav));
     EXPECT_EQ(WEXITSTATUS(stav), 0);
     EXPECT_EQ(precti_soubor("zdroj.ch"), "vstup");
+}
+
+TEST_F(Soubory, TheLengthOfAStreamPutsItBackToItsStart)
+{
+    zapis_soubor("data.txt", "12345");
+    std::FILE* soubor = otevri_soubor("data.txt", "rb");
+    ASSERT_NE(soubor, nullptr);
+    std::fgetc(soubor);
+    EXPECT_EQ(zjisti_delku(soubor), 5u);
+    EXPECT_EQ(precti_a_zavri(soubor), "12345");
+
+    const std::string obsah = "abc";
+    std::FILE* v_pameti = fmemopen(const_cast<char*>(obsah.data()), obsah.size(), "rb");
+    EXPECT_EQ(zjisti_delku(v_pameti), 3u);
+    std::fclose(v_pameti);
+
+    // A pipe has no length.
+    int roura[2];
+    ASSERT_EQ(pipe(roura), 0);
+    std::FILE* cteni = fdopen(roura[0], "rb");
+    EXPECT_EQ(zjisti_delku(cteni), std::nullopt);
+    std::fclose(cteni);
+    close(roura[1]);
 }
 
 }  // namespace

@@ -31,15 +31,20 @@ void zavri_manifest(Soubor& manifest)
 
 // Opens the manifest locked, so that another run waits until this one has
 // appended the trailer, and empties it only when it is none of the listed
-// files (reached by a link or a name in another case).
+// files (reached by a link or a name in another case). A listed name that
+// cannot be looked for is a failed read, as it would be in the pass.
 Soubor zamkni_manifest()
 {
     Soubor manifest(priprav_vystup(jmeno_manifestu, "wb"));
     if (!manifest)
         throw nelze_zapsat();
-    for (std::string_view jmeno : seznam_souboru)
-        if (stejny_soubor(manifest.get(), std::string(jmeno)))
+    for (std::string_view jmeno : seznam_souboru) {
+        const auto stejny = stejny_soubor(manifest.get(), std::string(jmeno));
+        if (!stejny)
+            throw chyba_cteni(jmeno);
+        if (*stejny)
             throw nelze_zapsat();
+    }
     if (!vyprazdni_vystup(manifest.get()))
         throw nelze_zapsat();
     return manifest;

@@ -398,6 +398,14 @@ TEST(Tstmake, AListedFileThatCannotBeOpenedIsAReadError)
     EXPECT_EQ(beh.vystup, "Chyba pri cteni souboru TESTDRM.EXE!");
     EXPECT_EQ(beh.status, status_chyba);
 
+    // Names in another case need a directory listing, which needs a
+    // descriptor too: no name can be looked for, and none is "missing".
+    DocasnyAdresar mala;
+    zapis_distribuci(mala, distribuce, true);
+    beh = spust_program(TSTMAKE_PROGRAM, mala.cesta(), {}, ctyri);
+    EXPECT_EQ(beh.vystup, "Chyba pri cteni souboru TESTDRM.EXE!");
+    EXPECT_EQ(beh.status, status_chyba);
+
     // One descriptor more is all a run needs, the reopening included.
     Podminky pet;
     pet.popisovacu = 5;
