@@ -26,6 +26,7 @@ static_assert(sizeof atributy / sizeof atributy[0] == 52);
 
 constexpr bool ma_dva_znaky_ascii(const char* jmeno)
 {
+    static_assert(delka_jmena_atributu == 2);
     return jmeno[0] > 0 && jmeno[1] > 0 && jmeno[2] == '\0';
 }
 static_assert(std::all_of(std::begin(atributy), std::end(atributy),

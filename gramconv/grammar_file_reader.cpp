@@ -60,7 +60,7 @@ uint64_t nejvic_zaznamu(uint16_t pocet_bloku)
     return pocet_bloku * uint64_t{zaznamu_v_bloku};
 }
 
-bool muze_koncit(const CteniGramatiky& c, uint32_t pocet_zaznamu)
+bool muze_koncit(const CteniGramatiky& c, uint64_t pocet_zaznamu)
 {
     return c.dokoncena && pocet_zaznamu >= nejmene_zaznamu(c.pocet_bloku) &&
            pocet_zaznamu <= nejvic_zaznamu(c.pocet_bloku);
@@ -195,7 +195,7 @@ void zacni_zaznamy(CteniGramatiky& c)
         pridej_mozny_konec(c, c.zacatek_zaznamu, {});
 }
 
-std::string popis_zaznamu(uint32_t cislo, uint64_t pozice)
+std::string popis_zaznamu(uint64_t cislo, uint64_t pozice)
 {
     return text("%lu. zaznam od bajtu %llu", static_cast<unsigned long>(cislo),
                 static_cast<Cislo>(pozice));
@@ -237,6 +237,10 @@ bool zacni_cteni(CteniGramatiky& c, std::FILE* soubor, Porucha& porucha)
     c.delka_souboru = static_cast<uint64_t>(delka);
     if (!precti_hlavicku(c, porucha))
         return false;
+    for (unsigned pozice = 0; pozice < 256; ++pozice)
+        for (unsigned bajt = 0; bajt < 256; ++bajt)
+            c.mezihodnoty[pozice << 8 | bajt] = odmichej_mezihodnotu(
+                static_cast<uint8_t>(bajt), static_cast<uint8_t>(pozice), c.klic);
     return vrat_na_zaznamy(c) || ohlas_chybu_cteni(porucha);
 }
 
@@ -246,9 +250,12 @@ bool vrat_na_zaznamy(CteniGramatiky& c)
     return fseeko(c.soubor, static_cast<off_t>(c.zacatek_zaznamu), SEEK_SET) == 0;
 }
 
-const PrectenyZaznam* precti_zaznam(CteniGramatiky& c)
+namespace {
+
+template <bool bez_bajtu, bool jen_soucet>
+const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
 {
-    const uint8_t klic = c.klic;
+    const uint8_t* mezihodnoty = c.mezihodnoty.data();
     for (;;) {
         if (c.v_bloku == c.konec_bloku && !dopln_blok(c))
             return nullptr;
@@ -263,16 +270,18 @@ const PrectenyZaznam* precti_zaznam(CteniGramatiky& c)
         char* zaznam = c.bajty_zaznamu.data();
         bool cely = false;
         for (; i < konec; ++i) {
-            const uint8_t mezi = odmichej_mezihodnotu(bajty[i], pozice_v_zaznamu, klic);
-            pridej_bajt(soucty, mezi);
-            const uint8_t znak = puvodni_znak(mezi);
-            if (znak == '\0') {
+            const uint8_t mezi = mezihodnoty[size_t{pozice_v_zaznamu} << 8 | bajty[i]];
+            if constexpr (jen_soucet)
+                soucty.soucet = static_cast<uint8_t>(soucty.soucet + mezi);
+            else
+                pridej_bajt(soucty, mezi);
+            if (mezi == 0) {
                 cely = true;
                 ++i;
                 break;
             }
-            if (delka < max_delka_zaznamu)
-                zaznam[delka] = static_cast<char>(znak);
+            if (!bez_bajtu && delka < max_delka_zaznamu)
+                zaznam[delka] = static_cast<char>(puvodni_znak(mezi));
             ++delka;
             ++pozice_v_zaznamu;
         }
@@ -294,6 +303,60 @@ const PrectenyZaznam* precti_zaznam(CteniGramatiky& c)
         if (muze_koncit(c, c.pocet_zaznamu))
             pridej_mozny_konec(c, c.pozice, soucty);
         return &c.zaznam;
+    }
+}
+
+}  // namespace
+
+const PrectenyZaznam* precti_zaznam(CteniGramatiky& c)
+{
+    return c.jen_soucet ? precti_dalsi_zaznam<false, true>(c)
+                        : precti_dalsi_zaznam<false, false>(c);
+}
+
+void projdi_zaznamy(CteniGramatiky& c)
+{
+    // Until the count of records reaches the least that the block count
+    // allows, the trailer cannot begin: only the checksum pair, the count
+    // and the start of the last record are kept, without a branch on the
+    // ends of records.
+    const uint64_t mez = c.dokoncena ? nejmene_zaznamu(c.pocet_bloku) : UINT64_MAX;
+    const uint8_t* mezihodnoty = c.mezihodnoty.data();
+    while (c.pocet_zaznamu < mez) {
+        if (c.v_bloku == c.konec_bloku && !dopln_blok(c))
+            return;
+        const uint8_t* bajty = c.blok.data();
+        const uint64_t zacatek_bloku = c.pozice - c.v_bloku;
+        size_t i = c.v_bloku;
+        const size_t konec = c.konec_bloku;
+        auto radek = static_cast<uint16_t>(c.pozice_v_zaznamu << 8);
+        KontrolniSoucet soucty = c.soucty_zaznamu;
+        uint64_t pocet = c.pocet_zaznamu;
+        size_t konec_posledniho = SIZE_MAX;
+        for (; i < konec && pocet < mez; ++i) {
+            const uint8_t mezi = mezihodnoty[radek | bajty[i]];
+            pridej_bajt(soucty, mezi);
+            const bool nula = mezi == 0;
+            radek = nula ? uint16_t{0} : static_cast<uint16_t>(radek + 256);
+            pocet += nula;
+            konec_posledniho = nula ? i + 1 : konec_posledniho;
+        }
+        if (konec_posledniho == SIZE_MAX) {
+            c.delka_rozpracovaneho += i - c.v_bloku;
+        } else {
+            c.zacatek_rozpracovaneho = zacatek_bloku + konec_posledniho;
+            c.delka_rozpracovaneho = i - konec_posledniho;
+        }
+        c.pozice += i - c.v_bloku;
+        c.v_bloku = i;
+        c.pozice_v_zaznamu = static_cast<uint8_t>(radek >> 8);
+        c.soucty_zaznamu = soucty;
+        c.pocet_zaznamu = pocet;
+        if (pocet == mez && muze_koncit(c, pocet))
+            pridej_mozny_konec(c, c.pozice, soucty);
+    }
+    // The last records, where the trailer may begin: one at a time.
+    while (precti_dalsi_zaznam<true, false>(c) != nullptr) {
     }
 }
 
@@ -352,7 +415,7 @@ bool dokonci_cteni(CteniGramatiky& c, Porucha& porucha)
     // file, or one byte before it, means that the trailer is missing.
     KontrolniSoucet soucty = c.soucty_zaznamu;
     uint8_t pozice_v_zaznamu = c.pozice_v_zaznamu;
-    uint32_t pocet = c.pocet_zaznamu;
+    uint64_t pocet = c.pocet_zaznamu;
     for (size_t i = 0; i < sizeof zaver; ++i) {
         const uint8_t mezi = odmichej_mezihodnotu(zaver[i], pozice_v_zaznamu, c.klic);
         pridej_bajt(soucty, mezi);

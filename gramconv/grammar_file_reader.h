@@ -37,7 +37,7 @@ struct Porucha {
 struct PrectenyZaznam {
     const char* bajty = nullptr;  // unscrambled, without the NUL
     size_t delka = 0;  // the whole length; only max_delka_zaznamu bytes of a longer one are kept
-    uint32_t cislo = 0;   // 1 for the first record of the file
+    uint64_t cislo = 0;   // 1 for the first record of the file
     uint64_t pozice = 0;  // the offset of its first byte
 };
 
@@ -65,14 +65,22 @@ struct CteniGramatiky {
 
     // The records read so far.
     KontrolniSoucet soucty_zaznamu;
-    uint32_t pocet_zaznamu = 0;
+    uint64_t pocet_zaznamu = 0;
     uint64_t pozice = 0;  // the offset of the next byte to read
     uint8_t pozice_v_zaznamu = 0;
     uint64_t zacatek_rozpracovaneho = 0;  // the offset of the record being read
     size_t delka_rozpracovaneho = 0;
     bool chyba_cteni = false;
+    // Set for a pass that only wants the records again: the mixing value of
+    // the records' checksum pair, which has to run byte after byte, is then
+    // left out and only the byte sum is kept.
+    bool jen_soucet = false;
     std::array<MoznyKonec, zaznamu_v_bloku> mozne_konce = {};
     size_t pocet_moznych_koncu = 0;
+
+    // The intermediate value of every stored byte at every place in a
+    // record, for this file's key: index (place << 8) | stored byte.
+    std::array<uint8_t, 256 * 256> mezihodnoty = {};
 
     PrectenyZaznam zaznam;
     std::array<char, max_delka_zaznamu> bajty_zaznamu = {};
@@ -89,6 +97,11 @@ bool zacni_cteni(CteniGramatiky& cteni, std::FILE* soubor, Porucha& porucha);
 
 // The next record, valid until the next call, or nullptr after the last.
 const PrectenyZaznam* precti_zaznam(CteniGramatiky& cteni);
+
+// Reads all the remaining records without handing them out, for a pass
+// that only checks the file: the checksum pair, the count and where the
+// trailer may begin.
+void projdi_zaznamy(CteniGramatiky& cteni);
 
 // After the last record: checks the trailer, the block count against the
 // records and the end of the file. Returns false with the fault.

@@ -77,7 +77,7 @@ struct MistoZaznamu {
     unsigned long long radek;
 };
 
-MistoZaznamu misto(uint32_t cislo)
+MistoZaznamu misto(uint64_t cislo)
 {
     MistoZaznamu m;
     m.v_bloku = (cislo - 1) % zaznamu_v_bloku;
@@ -141,25 +141,27 @@ bool stejny_soubor(std::FILE* a, std::FILE* b)
 }
 
 // The second pass: every record as its source line, in the 14-line layout;
-// a last block with fewer than eight records ends with a "~" line. Returns
-// false when a record no longer turns into a line (the file changed).
-bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup)
+// a last block with fewer than eight records ends with a "~" line. The
+// first record that no line compiles into ends the print, and
+// `nezapsatelny` says which it is and why.
+bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup,
+                   std::string& nezapsatelny)
 {
-    uint32_t pocet = 0;
+    uint64_t pocet = 0;
     while (const PrectenyZaznam* zaznam = precti_zaznam(cteni)) {
         pocet = zaznam->cislo;
         const MistoZaznamu m = misto(zaznam->cislo);
-        if (!obnov_zaznam(*zaznam, obnova))
+        if (!obnov_zaznam(*zaznam, obnova)) {
+            nezapsatelny = popis_nezapsatelneho(*zaznam, obnova.chyba) + "; vypis konci pred nim";
             return false;
-        if (m.v_bloku == 0 && m.blok > 1)
-            zakonci_blok(vystup, m.blok == 2);
+        }
         vystup.pis_radek(obnova.radek.text.data(), obnova.radek.delka);
         if (m.v_bloku == 0)
             vystup.pis_radek(obnova.radek.nalada, sizeof obnova.radek.nalada);
+        if (m.v_bloku == zaznamu_v_bloku - 1)
+            zakonci_blok(vystup, m.blok == 1);
     }
-    if (pocet != 0 && pocet % zaznamu_v_bloku == 0) {
-        zakonci_blok(vystup, pocet == zaznamu_v_bloku);
-    } else {
+    if (pocet == 0 || pocet % zaznamu_v_bloku != 0) {
         // The note goes after the "~" when the first block never reaches
         // its free lines.
         vystup.pis_radek("~");
@@ -184,49 +186,41 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
     auto obnova = std::make_unique<Obnova>();
     Porucha porucha;
 
-    // First pass: the header, every record and the end of the file.
+    // First pass: the header, the checksums and the end of the file.
     if (!zacni_cteni(*cteni, gramatika, porucha)) {
         vysledek.status =
             porucha.druh == DruhPoruchy::nelze_cist ? status_nelze_cist : status_poskozeny;
         vysledek.zpravy.push_back(porucha.popis);
         return vysledek;
     }
-    std::string nezapsatelny;
-    while (const PrectenyZaznam* zaznam = precti_zaznam(*cteni))
-        if (!obnov_zaznam(*zaznam, *obnova) && nezapsatelny.empty())
-            nezapsatelny = popis_nezapsatelneho(*zaznam, obnova->chyba);
+    projdi_zaznamy(*cteni);
     dokonci_cteni(*cteni, porucha);
-    if (porucha.druh == DruhPoruchy::nelze_cist) {
-        vysledek.status = status_nelze_cist;
-        vysledek.zpravy.push_back(porucha.popis);
-        return vysledek;
-    }
     if (porucha.druh != DruhPoruchy::zadna) {
-        vysledek.status = status_poskozeny;
+        vysledek.status =
+            porucha.druh == DruhPoruchy::nelze_cist ? status_nelze_cist : status_poskozeny;
         vysledek.zpravy.push_back(porucha.popis);
-    }
-    if (!nezapsatelny.empty()) {
-        vysledek.status = status_poskozeny;
-        vysledek.zpravy.push_back(nezapsatelny);
     }
     // A damaged file is not printed; an unfinished one is, so the author
     // sees how far the compilation got.
-    if (!vysledek.zpravy.empty() &&
-        (porucha.druh != DruhPoruchy::nedokonceny || !nezapsatelny.empty()))
+    if (porucha.druh != DruhPoruchy::zadna && porucha.druh != DruhPoruchy::nedokonceny)
         return vysledek;
 
-    // Second pass: the records again, now printed. They must be the ones
-    // the first pass checked.
+    // Second pass: the records again, each turned into its line and printed.
+    // They must be the ones the first pass checked.
     const KontrolniSoucet soucty = cteni->soucty_zaznamu;
-    const uint32_t pocet = cteni->pocet_zaznamu;
+    const uint64_t pocet = cteni->pocet_zaznamu;
     auto zapis = std::make_unique<Vystup>();
     zapis->proud = vystup;
-    Porucha podruhe;
-    const bool vypsano = vrat_na_zaznamy(*cteni) && vypis_zaznamy(*cteni, *obnova, *zapis);
-    dokonci_cteni(*cteni, podruhe);
+    cteni->jen_soucet = true;
+    std::string nezapsatelny;
+    const bool na_zacatku = vrat_na_zaznamy(*cteni);
+    const bool vypsano = na_zacatku && vypis_zaznamy(*cteni, *obnova, *zapis, nezapsatelny);
     zapis->vyprazdni();
-    if (!vypsano || podruhe.druh != porucha.druh || cteni->pocet_zaznamu != pocet ||
-        cteni->soucty_zaznamu.soucet != soucty.soucet || cteni->soucty_zaznamu.xor_ != soucty.xor_) {
+    if (!nezapsatelny.empty()) {
+        vysledek.status = status_poskozeny;
+        vysledek.zpravy.push_back(nezapsatelny);
+    } else if (!vypsano || cteni->chyba_cteni || cteni->pozice != cteni->konec_zaznamu ||
+               cteni->pocet_zaznamu != pocet || cteni->soucty_zaznamu.soucet != soucty.soucet) {
         vysledek.status = status_nelze_cist;
         vysledek.zpravy = {"soubor se behem cteni zmenil, vypis neplati"};
     } else if (zapis->selhal) {

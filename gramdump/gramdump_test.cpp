@@ -190,7 +190,7 @@ void zmen_pocet_bloku(std::string& soubor, uint16_t pocet)
 
 // The first byte of record `cislo` made `znak`; with `oprav_soucet` the
 // records' checksum pair is made to fit again.
-void zmen_znak(std::string& soubor, uint32_t cislo, char znak, bool oprav_soucet)
+void zmen_znak(std::string& soubor, uint64_t cislo, char znak, bool oprav_soucet)
 {
     auto* b = reinterpret_cast<uint8_t*>(soubor.data());
     auto cteni = std::make_unique<CteniGramatiky>();
@@ -256,7 +256,7 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
          "1. zaznam od bajtu " + zaznamy +
              " (blok 1, radek 1 zdroje) nelze zapsat jako zdroj: znak 97 nemuze byt v podmince "
              "(1. bajt zaznamu, bajt " +
-             zaznamy + " souboru)\n"},
+             zaznamy + " souboru); vypis konci pred nim\n"},
         {"not a grammar file", [](std::string& s) { s = "gramatik\r\n"; },
          "neni to prelozena gramatika: na bajtu 0 identifikacniho textu ma byt 68, je tam 103\n"},
     };
@@ -269,6 +269,20 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
         const std::string uvod = "gramdump: DRMOLEK.DGB: " + p.zprava;
         EXPECT_EQ(beh.chyby.substr(0, uvod.size()), uvod) << p.co << ": " << beh.chyby;
     }
+
+    // The file is checked whole before anything is printed; a record that
+    // no line compiles into is found while printing, and ends the print.
+    std::string treti_blok = dobry;
+    zmen_znak(treti_blok, 17, '}', true);
+    const Beh beh = vypis(treti_blok);
+    EXPECT_EQ(beh.status, status_poskozeny);
+    // The first two blocks, 28 lines, as a sound file prints them.
+    const std::string cely = vypis(dobry).vystup;
+    size_t konec_dvou_bloku = 0;
+    for (int radek = 0; radek < 28; ++radek)
+        konec_dvou_bloku = cely.find("\r\n", konec_dvou_bloku) + 2;
+    EXPECT_EQ(beh.vystup, cely.substr(0, konec_dvou_bloku));
+    EXPECT_EQ(beh.chyby.find("17. zaznam od bajtu"), 23u) << beh.chyby;
 }
 
 TEST(Gramdump, FindsItsFileAndRefusesWhatItCannotRead)

@@ -26,6 +26,7 @@ struct Obnova {
     ObnovenyRadek& radek;
     Nezapsatelny& chyba;
     bool preteceni = false;
+    char posledni = '\0';  // the last character written
 
     bool konec() const { return pozice >= delka; }
     unsigned char znak() const { return zaznam[pozice]; }
@@ -34,13 +35,7 @@ struct Obnova {
         return pozice + 1 < delka && zaznam[pozice + 1] == hledany;
     }
 
-    void pis(char znak)
-    {
-        if (radek.delka < radek.text.size())
-            radek.text[radek.delka++] = znak;
-        else
-            preteceni = true;
-    }
+    void pis(char znak) { pis(&znak, 1); }
     void pis(const char* kus, size_t pocet)
     {
         if (pocet > radek.text.size() - radek.delka) {
@@ -49,6 +44,8 @@ struct Obnova {
         }
         std::memcpy(radek.text.data() + radek.delka, kus, pocet);
         radek.delka += pocet;
+        if (pocet != 0)
+            posledni = kus[pocet - 1];
     }
     void kopiruj()
     {
@@ -209,7 +206,7 @@ bool obnov_odkaz(Obnova& o)
             return o.odmitni(o.pozice, "znak %u neni kod zadneho atributu", kod);
         if (!prvni)
             o.pis('-');
-        o.pis(jmeno, std::strlen(jmeno));
+        o.pis(jmeno, delka_jmena_atributu);
         ++o.pozice;
     }
     o.kopiruj();
@@ -240,8 +237,7 @@ void obnov_operator(Obnova& o)
         ++o.pozice;
     }
     const size_t v_radku = o.citelne ? 2 * pocet : 2 * pocet - 1;
-    if (o.citelne && o.radek.delka > 0 && o.radek.text[o.radek.delka - 1] != '(' &&
-        o.radek.text[o.radek.delka - 1] != ' ')
+    if (o.citelne && o.radek.delka > 0 && o.posledni != '(' && o.posledni != ' ')
         o.pis(' ');
     for (size_t i = 0; i < v_radku; ++i)
         o.pis(static_cast<char>(znak));
@@ -328,6 +324,9 @@ bool obnov_odpoved(const char* zaznam, size_t delka, PouzitaId pouzita_id, Obnov
     Obnova o{bajty, delka, 0, false, false, pouzita_id, radek, chyba};
     if (delka > 0 && bajty[0] == '~')
         return o.odmitni(0, "odpoved zacina znakem '~', ktery by ukoncil zdroj");
+    if (const void* cr = std::memchr(bajty, '\r', delka))
+        return o.odmitni(static_cast<size_t>(static_cast<const unsigned char*>(cr) - bajty),
+                         "odpoved obsahuje znak CR");
     while (!o.konec()) {
         // Everything up to the next "{" stands in the line as it is.
         const void* zavorka = std::memchr(bajty + o.pozice, '{', delka - o.pozice);
@@ -335,10 +334,6 @@ bool obnov_odpoved(const char* zaznam, size_t delka, PouzitaId pouzita_id, Obnov
             zavorka == nullptr
                 ? delka
                 : static_cast<size_t>(static_cast<const unsigned char*>(zavorka) - bajty);
-        const void* cr = std::memchr(bajty + o.pozice, '\r', konec - o.pozice);
-        if (cr != nullptr)
-            return o.odmitni(static_cast<size_t>(static_cast<const unsigned char*>(cr) - bajty),
-                             "odpoved obsahuje znak CR");
         o.pis(zaznam + o.pozice, konec - o.pozice);
         o.pozice = konec;
         if (!o.konec() && !obnov_odkaz(o))
