@@ -75,8 +75,7 @@ void pridej_mozny_konec(CteniGramatiky& c, uint64_t pozice, const KontrolniSouce
 bool precti_hlavicku(CteniGramatiky& c, Porucha& porucha)
 {
     uint8_t b[max_delka_cele_hlavicky];
-    const size_t k_dispozici =
-        static_cast<size_t>(std::min<uint64_t>(c.delka_souboru, sizeof b));
+    const size_t k_dispozici = static_cast<size_t>(std::min<uint64_t>(c.delka_souboru, sizeof b));
     if (!precti_na_pozici(c.soubor, 0, b, k_dispozici))
         return ohlas_chybu_cteni(porucha);
 
@@ -94,9 +93,9 @@ bool precti_hlavicku(CteniGramatiky& c, Porucha& porucha)
                               i, ocekavany[i], b[i]));
     }
     if (k_dispozici <= pozice_poctu_vyplne)
-        return ohlas(porucha, DruhPoruchy::zkraceny,
-                     text("soubor je zkracen: konci pred poctem vyplne na bajtu %zu",
-                          pozice_poctu_vyplne));
+        return ohlas(
+            porucha, DruhPoruchy::zkraceny,
+            text("soubor je zkracen: konci pred poctem vyplne na bajtu %zu", pozice_poctu_vyplne));
     const unsigned pocet_vyplne = b[pozice_poctu_vyplne] ^ N;
     if (pocet_vyplne > max_pocet_vyplne)
         return ohlas(porucha, DruhPoruchy::hlavicka,
@@ -107,8 +106,8 @@ bool precti_hlavicku(CteniGramatiky& c, Porucha& porucha)
     const size_t cela_hlavicka = h + delka_dodatku_hlavicky;
     if (k_dispozici < cela_hlavicka)
         return ohlas(porucha, DruhPoruchy::zkraceny,
-                     text("soubor je zkracen: ma jen %zu bajtu, hlavicka jich ma %zu",
-                          k_dispozici, cela_hlavicka));
+                     text("soubor je zkracen: ma jen %zu bajtu, hlavicka jich ma %zu", k_dispozici,
+                          cela_hlavicka));
     c.zacatek_zaznamu = cela_hlavicka;
 
     // A compilation that stopped left the key and the fixed bytes as they

@@ -36,7 +36,7 @@ struct Porucha {
 
 struct PrectenyZaznam {
     const char* bajty = nullptr;  // unscrambled, without the NUL
-    size_t delka = 0;  // the whole length; only max_delka_zaznamu bytes of a longer one are kept
+    size_t delka = 0;     // the whole length; only max_delka_zaznamu bytes of a longer one are kept
     uint64_t cislo = 0;   // 1 for the first record of the file
     uint64_t pozice = 0;  // the offset of its first byte
 };

@@ -172,18 +172,27 @@ TEST(GrammarFile, DifferentKeysGiveDifferentFilesWithEqualRecords)
     EXPECT_NE(c.soucty_zaznamu.soucet, a.soucty_zaznamu.soucet);
 }
 
-// Reads `soubor` record by record as gramdump does, and gives the fault.
+// Reads `soubor` with the streaming reader, once passing over the records
+// and once taking them one by one, and gives the fault; both must agree.
 Porucha porucha_souboru(const std::string& soubor)
 {
-    Soubor proud = otevri_v_pameti(soubor);
-    auto cteni = std::make_unique<CteniGramatiky>();
-    Porucha porucha;
-    if (!zacni_cteni(*cteni, proud.get(), porucha))
-        return porucha;
-    while (precti_zaznam(*cteni) != nullptr) {
+    Porucha porucha[2];
+    for (int po_jednom = 0; po_jednom < 2; ++po_jednom) {
+        Soubor proud = otevri_v_pameti(soubor);
+        auto cteni = std::make_unique<CteniGramatiky>();
+        if (!zacni_cteni(*cteni, proud.get(), porucha[po_jednom]))
+            continue;
+        if (po_jednom) {
+            while (precti_zaznam(*cteni) != nullptr) {
+            }
+        } else {
+            projdi_zaznamy(*cteni);
+        }
+        dokonci_cteni(*cteni, porucha[po_jednom]);
     }
-    dokonci_cteni(*cteni, porucha);
-    return porucha;
+    EXPECT_EQ(porucha[0].druh, porucha[1].druh);
+    EXPECT_EQ(porucha[0].popis, porucha[1].popis);
+    return porucha[1];
 }
 
 TEST(GrammarFileReader, ExplainsEachDamage)
@@ -309,9 +318,9 @@ TEST(GrammarFileReader, TellsAnUnfinishedFileAndReadsItsRecords)
     const size_t hh = identifikace_ocekavana.size() + 8 + 4;  // H
     std::string placeholder = soubor;
     placeholder[hh + 1] = 7;
-    EXPECT_EQ(porucha_souboru(placeholder).popis,
-              "hlavicka nedokoncene gramatiky ma na bajtu " + std::to_string(hh + 1) +
-                  " hodnotu 7 misto 0");
+    EXPECT_EQ(porucha_souboru(placeholder).popis, "hlavicka nedokoncene gramatiky ma na bajtu " +
+                                                      std::to_string(hh + 1) +
+                                                      " hodnotu 7 misto 0");
     // The second record, "a", without its NUL.
     const Porucha zkraceny = porucha_souboru(soubor.substr(0, hh + 4 + 9 + 1));
     EXPECT_EQ(zkraceny.druh, DruhPoruchy::zkraceny);

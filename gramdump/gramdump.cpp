@@ -105,8 +105,7 @@ bool obnov_zaznam(const PrectenyZaznam& zaznam, Obnova& obnova)
     if (misto(zaznam.cislo).v_bloku == 0)
         return obnov_podminku(zaznam.bajty, zaznam.delka, obnova.pouzita_id, obnova.radek,
                               obnova.chyba);
-    return obnov_odpoved(zaznam.bajty, zaznam.delka, obnova.pouzita_id, obnova.radek,
-                         obnova.chyba);
+    return obnov_odpoved(zaznam.bajty, zaznam.delka, obnova.pouzita_id, obnova.radek, obnova.chyba);
 }
 
 std::string popis_nezapsatelneho(const PrectenyZaznam& zaznam, const Nezapsatelny& chyba)
@@ -115,8 +114,8 @@ std::string popis_nezapsatelneho(const PrectenyZaznam& zaznam, const Nezapsateln
     std::string popis =
         text("%lu. zaznam od bajtu %llu (blok %llu, radek %llu zdroje) nelze zapsat jako zdroj: "
              "%s",
-             static_cast<unsigned long>(zaznam.cislo), static_cast<unsigned long long>(zaznam.pozice),
-             m.blok, m.radek, chyba.duvod.c_str());
+             static_cast<unsigned long>(zaznam.cislo),
+             static_cast<unsigned long long>(zaznam.pozice), m.blok, m.radek, chyba.duvod.c_str());
     if (chyba.pozice != 0)
         popis += text(" (%zu. bajt zaznamu, bajt %llu souboru)", chyba.pozice,
                       static_cast<unsigned long long>(zaznam.pozice + chyba.pozice - 1));
@@ -144,8 +143,7 @@ bool stejny_soubor(std::FILE* a, std::FILE* b)
 // a last block with fewer than eight records ends with a "~" line. The
 // first record that no line compiles into ends the print, and
 // `nezapsatelny` says which it is and why.
-bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup,
-                   std::string& nezapsatelny)
+bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup, std::string& nezapsatelny)
 {
     uint64_t pocet = 0;
     while (const PrectenyZaznam* zaznam = precti_zaznam(cteni)) {

@@ -75,15 +75,14 @@ TEST(Gramdump, RoundTripsTheExampleGrammar)
     over_cestu_tam_a_zpet(zdroj);
     // Its first block as printed: the condition without its comment.
     const Beh beh = vypis(preloz(zdroj));
-    EXPECT_EQ(beh.vystup.substr(0, 200),
-              ("S\"ahoj\" || S\"\xE8\x61u\" || S\"dobr\xFD den\"\r\n"
-               "+5\r\n"
-               "Ahoj, r\xE1\x64 t\xEC vid\xEDm!\r\n"
-               "Nazdar! Jak se m\xE1\x9A?\r\n"
-               "Dobr\xFD den p\xF8\x65ji.\r\n"
-               "\r\n\r\n\r\n\r\n\r\n" +
-               poznamka + "\r\n")
-                  .substr(0, 200));
+    EXPECT_EQ(beh.vystup.substr(0, 200), ("S\"ahoj\" || S\"\xE8\x61u\" || S\"dobr\xFD den\"\r\n"
+                                          "+5\r\n"
+                                          "Ahoj, r\xE1\x64 t\xEC vid\xEDm!\r\n"
+                                          "Nazdar! Jak se m\xE1\x9A?\r\n"
+                                          "Dobr\xFD den p\xF8\x65ji.\r\n"
+                                          "\r\n\r\n\r\n\r\n\r\n" +
+                                          poznamka + "\r\n")
+                                             .substr(0, 200));
 }
 
 TEST(Gramdump, RoundTripsGeneratedGrammars)
@@ -241,8 +240,9 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
              std::to_string(e - 1) + " je ulozen soucet"},
         {"block count", [](std::string& s) { zmen_pocet_bloku(s, 41); },
          "pocet bloku nesouhlasi se zaznamy: hlavicka udava na bajtech " + std::to_string(h) +
-             " a " + std::to_string(h + 1) + " 41 bloku, tedy 321 az 328 zaznamu, soubor jich ma "
-                                             "320"},
+             " a " + std::to_string(h + 1) +
+             " 41 bloku, tedy 321 az 328 zaznamu, soubor jich ma "
+             "320"},
         // In the condition of block 21, whose records begin 20 * 36 bytes on.
         {"cut short", [&](std::string& s) { s.resize(h + 4 + 20 * 36 + 5); },
          "soubor je zkracen: konci uprostred zaznamu (161. zaznam od bajtu " +
@@ -250,8 +250,8 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
              "); hlavicka udava 40 bloku, tedy nejmene 313 zaznamu, celych je jen 160\n"},
         {"bytes after the trailer", [](std::string& s) { s += "\r\n"; },
          "za zaverecnym kontrolnim souctem na bajtech " + std::to_string(e - 2) + " a " +
-             std::to_string(e - 1) + " nasleduje jeste 2 bajtu: gramatika ma " +
-             std::to_string(e) + " bajtu, soubor " + std::to_string(e + 2)},
+             std::to_string(e - 1) + " nasleduje jeste 2 bajtu: gramatika ma " + std::to_string(e) +
+             " bajtu, soubor " + std::to_string(e + 2)},
         {"a record that no line compiles into", [](std::string& s) { zmen_znak(s, 1, 'a', true); },
          "1. zaznam od bajtu " + zaznamy +
              " (blok 1, radek 1 zdroje) nelze zapsat jako zdroj: znak 97 nemuze byt v podmince "
@@ -309,10 +309,12 @@ TEST(Gramdump, FindsItsFileAndRefusesWhatItCannotRead)
     };
     const Pripad pripady[] = {
         {{}, "gramdump: DRMOLEK.DGB: soubor nelze otevrit (chybi, nebo to neni obycejny soubor)\n"},
-        {{"adresar"}, "gramdump: adresar: soubor nelze otevrit (chybi, nebo to neni obycejny "
-                      "soubor)\n"},
-        {{"/dev/zero"}, "gramdump: /dev/zero: soubor nelze otevrit (chybi, nebo to neni "
-                        "obycejny soubor)\n"},
+        {{"adresar"},
+         "gramdump: adresar: soubor nelze otevrit (chybi, nebo to neni obycejny "
+         "soubor)\n"},
+        {{"/dev/zero"},
+         "gramdump: /dev/zero: soubor nelze otevrit (chybi, nebo to neni "
+         "obycejny soubor)\n"},
         {{"a.dgb", "b.dgb"}, "gramdump: prilis mnoho argumentu\nZkuste 'gramdump --help'.\n"},
         {{"-x"}, "gramdump: neznama volba '-x'\nZkuste 'gramdump --help'.\n"},
     };

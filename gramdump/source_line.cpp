@@ -134,8 +134,7 @@ bool obnov_vnoreni(Obnova& o)
             break;
         const size_t zacatek = o.pozice;
         if (znak == '"') {
-            const void* uvozovka =
-                std::memchr(o.zaznam + zacatek + 1, '"', o.delka - zacatek - 1);
+            const void* uvozovka = std::memchr(o.zaznam + zacatek + 1, '"', o.delka - zacatek - 1);
             if (uvozovka == nullptr)
                 return o.odmitni(zacatek, "slovo ve vnoreni nekonci uvozovkou");
             const auto konec =
@@ -284,8 +283,8 @@ bool odmitni_dlouhy(Obnova& o)
 
 }  // namespace
 
-bool obnov_podminku(const char* zaznam, size_t delka, PouzitaId& pouzita_id,
-                    ObnovenyRadek& radek, Nezapsatelny& chyba)
+bool obnov_podminku(const char* zaznam, size_t delka, PouzitaId& pouzita_id, ObnovenyRadek& radek,
+                    Nezapsatelny& chyba)
 {
     const auto* bajty = reinterpret_cast<const unsigned char*>(zaznam);
     radek.delka = 0;

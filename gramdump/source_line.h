@@ -29,8 +29,8 @@ struct Nezapsatelny {
 // The condition record `zaznam` (its ")" and mood byte included) as a
 // condition line and a mood line. Sets `pouzita_id` to the word IDs it
 // names. Returns false and fills `chyba` when no line compiles into it.
-bool obnov_podminku(const char* zaznam, size_t delka, PouzitaId& pouzita_id,
-                    ObnovenyRadek& radek, Nezapsatelny& chyba);
+bool obnov_podminku(const char* zaznam, size_t delka, PouzitaId& pouzita_id, ObnovenyRadek& radek,
+                    Nezapsatelny& chyba);
 
 // The answer record `zaznam` as an answer line of a block whose condition
 // names `pouzita_id`.
