@@ -236,10 +236,14 @@ bool zacni_cteni(CteniGramatiky& c, std::FILE* soubor, Porucha& porucha)
     c.delka_souboru = static_cast<uint64_t>(delka);
     if (!precti_hlavicku(c, porucha))
         return false;
-    for (unsigned pozice = 0; pozice < 256; ++pozice)
-        for (unsigned bajt = 0; bajt < 256; ++bajt)
-            c.mezihodnoty[pozice << 8 | bajt] = odmichej_mezihodnotu(
-                static_cast<uint8_t>(bajt), static_cast<uint8_t>(pozice), c.klic);
+    for (unsigned pozice = 0; pozice < 256; ++pozice) {
+        for (unsigned bajt = 0; bajt < 256; ++bajt) {
+            const uint8_t mezi = odmichej_mezihodnotu(static_cast<uint8_t>(bajt),
+                                                      static_cast<uint8_t>(pozice), c.klic);
+            c.mezihodnoty[pozice << 8 | bajt] = mezi;
+            c.znaky[pozice << 8 | bajt] = puvodni_znak(mezi);
+        }
+    }
     return vrat_na_zaznamy(c) || ohlas_chybu_cteni(porucha);
 }
 
@@ -251,10 +255,12 @@ bool vrat_na_zaznamy(CteniGramatiky& c)
 
 namespace {
 
-template <bool bez_bajtu, bool jen_soucet>
+template <bool bez_bajtu, bool bez_souctu>
 const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
 {
-    const uint8_t* mezihodnoty = c.mezihodnoty.data();
+    // Without the checksum pair the table gives the record's bytes at once;
+    // with it, their intermediate values. Either is 0 for a NUL.
+    const uint8_t* tabulka = bez_souctu ? c.znaky.data() : c.mezihodnoty.data();
     for (;;) {
         if (c.v_bloku == c.konec_bloku && !dopln_blok(c))
             return nullptr;
@@ -263,31 +269,29 @@ const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
         const uint8_t* bajty = c.blok.data();
         size_t i = c.v_bloku;
         const size_t konec = c.konec_bloku;
-        uint8_t pozice_v_zaznamu = c.pozice_v_zaznamu;
+        auto radek = static_cast<uint16_t>(c.pozice_v_zaznamu << 8);
         KontrolniSoucet soucty = c.soucty_zaznamu;
         size_t delka = c.delka_rozpracovaneho;
         char* zaznam = c.bajty_zaznamu.data();
         bool cely = false;
         for (; i < konec; ++i) {
-            const uint8_t mezi = mezihodnoty[size_t{pozice_v_zaznamu} << 8 | bajty[i]];
-            if constexpr (jen_soucet)
-                soucty.soucet = static_cast<uint8_t>(soucty.soucet + mezi);
-            else
-                pridej_bajt(soucty, mezi);
-            if (mezi == 0) {
+            const uint8_t hodnota = tabulka[radek | bajty[i]];
+            if constexpr (!bez_souctu)
+                pridej_bajt(soucty, hodnota);
+            if (hodnota == 0) {
                 cely = true;
                 ++i;
                 break;
             }
             if (!bez_bajtu && delka < max_delka_zaznamu)
-                zaznam[delka] = static_cast<char>(puvodni_znak(mezi));
+                zaznam[delka] = static_cast<char>(bez_souctu ? hodnota : puvodni_znak(hodnota));
             ++delka;
-            ++pozice_v_zaznamu;
+            radek = static_cast<uint16_t>(radek + 256);
         }
         c.pozice += i - c.v_bloku;
         c.v_bloku = i;
         c.soucty_zaznamu = soucty;
-        c.pozice_v_zaznamu = pozice_v_zaznamu;
+        c.pozice_v_zaznamu = static_cast<uint8_t>(radek >> 8);
         c.delka_rozpracovaneho = delka;
         if (!cely)
             continue;
@@ -309,7 +313,7 @@ const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
 
 const PrectenyZaznam* precti_zaznam(CteniGramatiky& c)
 {
-    return c.jen_soucet ? precti_dalsi_zaznam<false, true>(c)
+    return c.bez_souctu ? precti_dalsi_zaznam<false, true>(c)
                         : precti_dalsi_zaznam<false, false>(c);
 }
 
@@ -317,8 +321,7 @@ void projdi_zaznamy(CteniGramatiky& c)
 {
     // Until the count of records reaches the least that the block count
     // allows, the trailer cannot begin: only the checksum pair, the count
-    // and the start of the last record are kept, without a branch on the
-    // ends of records.
+    // and the start of the last record are kept.
     const uint64_t mez = c.dokoncena ? nejmene_zaznamu(c.pocet_bloku) : UINT64_MAX;
     const uint8_t* mezihodnoty = c.mezihodnoty.data();
     while (c.pocet_zaznamu < mez) {
@@ -332,13 +335,19 @@ void projdi_zaznamy(CteniGramatiky& c)
         KontrolniSoucet soucty = c.soucty_zaznamu;
         uint64_t pocet = c.pocet_zaznamu;
         size_t konec_posledniho = SIZE_MAX;
-        for (; i < konec && pocet < mez; ++i) {
+        while (i < konec) {
             const uint8_t mezi = mezihodnoty[radek | bajty[i]];
             pridej_bajt(soucty, mezi);
-            const bool nula = mezi == 0;
-            radek = nula ? uint16_t{0} : static_cast<uint16_t>(radek + 256);
-            pocet += nula;
-            konec_posledniho = nula ? i + 1 : konec_posledniho;
+            radek = static_cast<uint16_t>(radek + 256);
+            ++i;
+            // A branch rather than a select: predicted, it keeps the next
+            // place from waiting for this byte's value.
+            if (mezi == 0) {
+                radek = 0;
+                konec_posledniho = i;
+                if (++pocet == mez)
+                    break;
+            }
         }
         if (konec_posledniho == SIZE_MAX) {
             c.delka_rozpracovaneho += i - c.v_bloku;
@@ -467,20 +476,26 @@ bool precti_do_pameti(std::string_view obsah, PrectenaGramatika& g, Porucha& por
         return ohlas_chybu_cteni(porucha);
     if (!zacni_cteni(*cteni, soubor.get(), porucha))
         return false;
+    std::string prilis_dlouhy;
     while (const PrectenyZaznam* zaznam = precti_zaznam(*cteni)) {
-        if (zaznam->delka > max_delka_zaznamu)
-            return ohlas(porucha, DruhPoruchy::zadna,
-                         text("%s je delsi nez %zu bajtu",
-                              popis_zaznamu(zaznam->cislo, zaznam->pozice).c_str(),
-                              max_delka_zaznamu));
-        g.zaznamy.emplace_back(zaznam->bajty, zaznam->delka);
+        if (zaznam->delka > max_delka_zaznamu && prilis_dlouhy.empty())
+            prilis_dlouhy =
+                text("%s je delsi nez %zu bajtu",
+                     popis_zaznamu(zaznam->cislo, zaznam->pozice).c_str(), max_delka_zaznamu);
+        g.zaznamy.emplace_back(zaznam->bajty, std::min(zaznam->delka, max_delka_zaznamu));
     }
     g.pocet_vyplne = cteni->pocet_vyplne;
     g.klic = cteni->klic;
     g.pocet_bloku = cteni->pocet_bloku;
     g.soucty_hlavicky = cteni->soucty_hlavicky;
     g.soucty_zaznamu = cteni->soucty_zaznamu;
-    return dokonci_cteni(*cteni, porucha);
+    if (!dokonci_cteni(*cteni, porucha))
+        return false;
+    // The file is sound, but no compiler wrote that record, and it is not
+    // held whole.
+    if (!prilis_dlouhy.empty())
+        return ohlas(porucha, DruhPoruchy::zadna, prilis_dlouhy);
+    return true;
 }
 
 }  // namespace

@@ -71,16 +71,18 @@ struct CteniGramatiky {
     uint64_t zacatek_rozpracovaneho = 0;  // the offset of the record being read
     size_t delka_rozpracovaneho = 0;
     bool chyba_cteni = false;
-    // Set for a pass that only wants the records again: the mixing value of
-    // the records' checksum pair, which has to run byte after byte, is then
-    // left out and only the byte sum is kept.
-    bool jen_soucet = false;
+    // Set for a pass that only wants the records again: the records'
+    // checksum pair, which has to run byte after byte, is then left out
+    // (and dokonci_cteni cannot judge such a pass).
+    bool bez_souctu = false;
     std::array<MoznyKonec, zaznamu_v_bloku> mozne_konce = {};
     size_t pocet_moznych_koncu = 0;
 
-    // The intermediate value of every stored byte at every place in a
-    // record, for this file's key: index (place << 8) | stored byte.
+    // The intermediate value and the record byte of every stored byte at
+    // every place in a record, for this file's key: index (place << 8) |
+    // stored byte.
     std::array<uint8_t, 256 * 256> mezihodnoty = {};
+    std::array<uint8_t, 256 * 256> znaky = {};
 
     PrectenyZaznam zaznam;
     std::array<char, max_delka_zaznamu> bajty_zaznamu = {};

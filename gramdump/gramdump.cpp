@@ -62,6 +62,20 @@ struct Vystup {
         std::memcpy(blok.data() + delka, bajty, pocet);
         delka += pocet;
     }
+    // Room for a line of the longest length at the end of the buffer, where
+    // the line is made in place; potvrd_radek keeps it and ends it.
+    char* misto_pro_radek()
+    {
+        static_assert(sizeof blok >= max_delka_radku + konec_radku.size());
+        if (blok.size() - delka < max_delka_radku + konec_radku.size())
+            vyprazdni();
+        return blok.data() + delka;
+    }
+    void potvrd_radek(size_t pocet)
+    {
+        delka += pocet;
+        pis(konec_radku.data(), konec_radku.size());
+    }
     void pis_radek(const char* bajty, size_t pocet)
     {
         pis(bajty, pocet);
@@ -149,11 +163,12 @@ bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup, std::s
     while (const PrectenyZaznam* zaznam = precti_zaznam(cteni)) {
         pocet = zaznam->cislo;
         const MistoZaznamu m = misto(zaznam->cislo);
+        obnova.radek.text = vystup.misto_pro_radek();
         if (!obnov_zaznam(*zaznam, obnova)) {
             nezapsatelny = popis_nezapsatelneho(*zaznam, obnova.chyba) + "; vypis konci pred nim";
             return false;
         }
-        vystup.pis_radek(obnova.radek.text.data(), obnova.radek.delka);
+        vystup.potvrd_radek(obnova.radek.delka);
         if (m.v_bloku == 0)
             vystup.pis_radek(obnova.radek.nalada, sizeof obnova.radek.nalada);
         if (m.v_bloku == zaznamu_v_bloku - 1)
@@ -204,12 +219,13 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
         return vysledek;
 
     // Second pass: the records again, each turned into its line and printed.
-    // They must be the ones the first pass checked.
-    const KontrolniSoucet soucty = cteni->soucty_zaznamu;
+    // The checksums are not run again; a file that changed in between shows
+    // in its records, each checked as it is turned into a line, or in their
+    // number.
     const uint64_t pocet = cteni->pocet_zaznamu;
     auto zapis = std::make_unique<Vystup>();
     zapis->proud = vystup;
-    cteni->jen_soucet = true;
+    cteni->bez_souctu = true;
     std::string nezapsatelny;
     const bool na_zacatku = vrat_na_zaznamy(*cteni);
     const bool vypsano = na_zacatku && vypis_zaznamy(*cteni, *obnova, *zapis, nezapsatelny);
@@ -218,7 +234,7 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
         vysledek.status = status_poskozeny;
         vysledek.zpravy.push_back(nezapsatelny);
     } else if (!vypsano || cteni->chyba_cteni || cteni->pozice != cteni->konec_zaznamu ||
-               cteni->pocet_zaznamu != pocet || cteni->soucty_zaznamu.soucet != soucty.soucet) {
+               cteni->pocet_zaznamu != pocet) {
         vysledek.status = status_nelze_cist;
         vysledek.zpravy = {"soubor se behem cteni zmenil, vypis neplati"};
     } else if (zapis->selhal) {

@@ -35,14 +35,22 @@ struct Obnova {
         return pozice + 1 < delka && zaznam[pozice + 1] == hledany;
     }
 
-    void pis(char znak) { pis(&znak, 1); }
-    void pis(const char* kus, size_t pocet)
+    void pis(char znak)
     {
-        if (pocet > radek.text.size() - radek.delka) {
+        if (radek.delka == max_delka_radku) {
             preteceni = true;
             return;
         }
-        std::memcpy(radek.text.data() + radek.delka, kus, pocet);
+        radek.text[radek.delka++] = znak;
+        posledni = znak;
+    }
+    void pis(const char* kus, size_t pocet)
+    {
+        if (pocet > max_delka_radku - radek.delka) {
+            preteceni = true;
+            return;
+        }
+        std::memcpy(radek.text + radek.delka, kus, pocet);
         radek.delka += pocet;
         if (pocet != 0)
             posledni = kus[pocet - 1];
@@ -217,11 +225,22 @@ bool obnov_odkaz(Obnova& o)
     return true;
 }
 
+// The characters a condition copies as they stand.
+struct KopirovaneZnaky {
+    bool znaky[256];
+};
+constexpr KopirovaneZnaky sestav_kopirovane()
+{
+    KopirovaneZnaky k = {};
+    for (const char* z = "0123456789cehopuvxyjn=!><"; *z != '\0'; ++z)
+        k.znaky[static_cast<unsigned char>(*z)] = true;
+    return k;
+}
+constexpr KopirovaneZnaky kopirovane = sestav_kopirovane();
+
 bool je_kopirovany_znak_podminky(unsigned char znak)
 {
-    if (znak >= '0' && znak <= '9')
-        return true;
-    return std::strchr("cehopuvxyjn=!><", znak) != nullptr && znak != '\0';
+    return kopirovane.znaky[znak];
 }
 
 // A run of "&" or "|": the compiler folds each pair into one character, so

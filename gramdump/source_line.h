@@ -7,7 +7,6 @@
 
 #include "compile_state.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,7 +15,7 @@
 using PouzitaId = uint16_t;
 
 struct ObnovenyRadek {
-    std::array<char, max_delka_radku> text = {};
+    char* text = nullptr;  // room for max_delka_radku characters, given by the caller
     size_t delka = 0;
     char nalada[2] = {};  // the mood line of a condition: "+5", "-3", "+0"
 };

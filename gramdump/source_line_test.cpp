@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +45,16 @@ std::vector<std::string> preloz(const std::string& zdroj)
     return g.zaznamy;
 }
 
+// A line with its storage.
+struct Radek {
+    std::array<char, max_delka_radku> pamet = {};
+    ObnovenyRadek r;
+    Radek() { r.text = pamet.data(); }
+};
+
 std::string radek(const ObnovenyRadek& r)
 {
-    return std::string(r.text.data(), r.delka);
+    return std::string(r.text, r.delka);
 }
 
 std::string nalada(char bajt)
@@ -84,13 +92,13 @@ TEST(SourceLine, GivesEachRecordTheLineThatCompilesIntoIt)
     };
     for (const Pripad& p : podminky) {
         PouzitaId id = 0;
-        auto r = std::make_unique<ObnovenyRadek>();
+        auto r = std::make_unique<Radek>();
         Nezapsatelny chyba;
-        ASSERT_TRUE(obnov_podminku(p.zaznam.data(), p.zaznam.size(), id, *r, chyba))
+        ASSERT_TRUE(obnov_podminku(p.zaznam.data(), p.zaznam.size(), id, r->r, chyba))
             << p.zaznam << ": " << chyba.duvod;
-        EXPECT_EQ(radek(*r), p.radek);
-        EXPECT_EQ(std::string(r->nalada, 2), p.nalada);
-        const auto zaznamy = preloz(sestav_gramatiku({{radek(*r), p.nalada}}));
+        EXPECT_EQ(radek(r->r), p.radek);
+        EXPECT_EQ(std::string(r->r.nalada, 2), p.nalada);
+        const auto zaznamy = preloz(sestav_gramatiku({{radek(r->r), p.nalada}}));
         ASSERT_FALSE(zaznamy.empty());
         EXPECT_EQ(zaznamy[0], p.zaznam) << p.radek;
     }
@@ -107,18 +115,18 @@ TEST(SourceLine, GivesEachRecordTheLineThatCompilesIntoIt)
     PouzitaId id = 0;
     {
         const std::string zaznam = "{1@>Y}&{S@>Y}" + nalada(100);
-        auto r = std::make_unique<ObnovenyRadek>();
+        auto r = std::make_unique<Radek>();
         Nezapsatelny chyba;
-        ASSERT_TRUE(obnov_podminku(zaznam.data(), zaznam.size(), id, *r, chyba)) << chyba.duvod;
-        EXPECT_EQ(radek(*r), podminka_odpovedi);
+        ASSERT_TRUE(obnov_podminku(zaznam.data(), zaznam.size(), id, r->r, chyba)) << chyba.duvod;
+        EXPECT_EQ(radek(r->r), podminka_odpovedi);
     }
     for (const Pripad& p : odpovedi) {
-        auto r = std::make_unique<ObnovenyRadek>();
+        auto r = std::make_unique<Radek>();
         Nezapsatelny chyba;
-        ASSERT_TRUE(obnov_odpoved(p.zaznam.data(), p.zaznam.size(), id, *r, chyba))
+        ASSERT_TRUE(obnov_odpoved(p.zaznam.data(), p.zaznam.size(), id, r->r, chyba))
             << p.zaznam << ": " << chyba.duvod;
-        EXPECT_EQ(radek(*r), p.radek);
-        const auto zaznamy = preloz(sestav_gramatiku({{podminka_odpovedi, "+0", {radek(*r)}}}));
+        EXPECT_EQ(radek(r->r), p.radek);
+        const auto zaznamy = preloz(sestav_gramatiku({{podminka_odpovedi, "+0", {radek(r->r)}}}));
         ASSERT_EQ(zaznamy.size(), 8u);
         EXPECT_EQ(zaznamy[1], p.zaznam);
     }
@@ -180,11 +188,11 @@ TEST(SourceLine, RefusesARecordThatNoLineCompilesInto)
     const PouzitaId pouzita = 1u << 1;  // the ID 1
     for (const Pripad& p : pripady) {
         PouzitaId id = pouzita;
-        auto r = std::make_unique<ObnovenyRadek>();
+        auto r = std::make_unique<Radek>();
         Nezapsatelny chyba;
-        const bool obnoveno = p.podminka
-                                  ? obnov_podminku(p.zaznam.data(), p.zaznam.size(), id, *r, chyba)
-                                  : obnov_odpoved(p.zaznam.data(), p.zaznam.size(), id, *r, chyba);
+        const bool obnoveno =
+            p.podminka ? obnov_podminku(p.zaznam.data(), p.zaznam.size(), id, r->r, chyba)
+                       : obnov_odpoved(p.zaznam.data(), p.zaznam.size(), id, r->r, chyba);
         EXPECT_FALSE(obnoveno) << p.zaznam;
         EXPECT_EQ(chyba.duvod, p.duvod) << p.zaznam;
         EXPECT_EQ(chyba.pozice, p.pozice) << p.zaznam;
