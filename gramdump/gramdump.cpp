@@ -145,7 +145,9 @@ void zakonci_blok(Vystup& vystup, bool prvni)
     vystup.pis_radek("");
 }
 
-bool stejny_soubor(std::FILE* a, std::FILE* b)
+// Whether the two streams are one regular file: the print would write over
+// the file it reads (a closed standard output lets the file take its place).
+bool vystup_je_vstupem(std::FILE* a, std::FILE* b)
 {
     struct stat prvni, druhy;
     const int fa = fileno(a), fb = fileno(b);
@@ -190,7 +192,7 @@ bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup, std::s
 VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
 {
     VysledekVypisu vysledek;
-    if (stejny_soubor(gramatika, vystup)) {
+    if (vystup_je_vstupem(gramatika, vystup)) {
         vysledek.status = status_nelze_cist;
         vysledek.zpravy.push_back("soubor je zaroven standardnim vystupem, vypis by jej prepsal");
         return vysledek;
