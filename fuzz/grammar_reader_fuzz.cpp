@@ -8,7 +8,9 @@
 #include "grammar_file_format.h"
 #include "grammar_file_reader.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -35,6 +37,33 @@ Porucha precti_cely(const std::string& soubor, bool po_jednom, KontrolniSoucet& 
     return porucha;
 }
 
+// Every record read with the checksum pair and read again without it (as
+// gramdump's second pass does): the same records, byte for byte.
+bool stejne_zaznamy(const std::string& soubor)
+{
+    Soubor proud = otevri_v_pameti(soubor);
+    auto s_souctem = std::make_unique<CteniGramatiky>();
+    auto bez_souctu = std::make_unique<CteniGramatiky>();
+    Porucha porucha;
+    if (!zacni_cteni(*s_souctem, proud.get(), porucha))
+        return true;
+    Soubor druhy = otevri_v_pameti(soubor);
+    if (!zacni_cteni(*bez_souctu, druhy.get(), porucha))
+        return false;
+    bez_souctu->bez_souctu = true;
+    for (;;) {
+        const PrectenyZaznam* a = precti_zaznam(*s_souctem);
+        const PrectenyZaznam* b = precti_zaznam(*bez_souctu);
+        if (a == nullptr || b == nullptr)
+            return a == b && s_souctem->pozice == bez_souctu->pozice &&
+                   s_souctem->delka_rozpracovaneho == bez_souctu->delka_rozpracovaneho;
+        const size_t kept = std::min(a->delka, max_delka_zaznamu);
+        if (a->delka != b->delka || a->cislo != b->cislo || a->pozice != b->pozice ||
+            std::memcmp(a->bajty, b->bajty, kept) != 0)
+            return false;
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -50,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (po_jednom.druh != porucha.druh || po_jednom.popis != porucha.popis ||
         pocet_po_jednom != pocet || soucty_po_jednom.soucet != soucty.soucet ||
         soucty_po_jednom.xor_ != soucty.xor_)
+        std::abort();
+    if (!stejne_zaznamy(soubor))
         std::abort();
 
     if (vysledek.status == status_v_poradku) {

@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -236,14 +237,12 @@ bool zacni_cteni(CteniGramatiky& c, std::FILE* soubor, Porucha& porucha)
     c.delka_souboru = static_cast<uint64_t>(delka);
     if (!precti_hlavicku(c, porucha))
         return false;
-    for (unsigned pozice = 0; pozice < 256; ++pozice) {
-        for (unsigned bajt = 0; bajt < 256; ++bajt) {
-            const uint8_t mezi = odmichej_mezihodnotu(static_cast<uint8_t>(bajt),
-                                                      static_cast<uint8_t>(pozice), c.klic);
-            c.mezihodnoty[pozice << 8 | bajt] = mezi;
-            c.znaky[pozice << 8 | bajt] = puvodni_znak(mezi);
-        }
-    }
+    for (unsigned pozice = 0; pozice < 256; ++pozice)
+        for (unsigned bajt = 0; bajt < 256; ++bajt)
+            c.mezihodnoty[pozice << 8 | bajt] = odmichej_mezihodnotu(
+                static_cast<uint8_t>(bajt), static_cast<uint8_t>(pozice), c.klic);
+    for (size_t pozice = 0; pozice < c.nuly.size(); ++pozice)
+        c.nuly[pozice] = zamichej_mezihodnotu(0, static_cast<uint8_t>(pozice), c.klic);
     return vrat_na_zaznamy(c) || ohlas_chybu_cteni(porucha);
 }
 
@@ -255,12 +254,23 @@ bool vrat_na_zaznamy(CteniGramatiky& c)
 
 namespace {
 
-template <bool bez_bajtu, bool bez_souctu>
+// A record handed out.
+const PrectenyZaznam* vydej_zaznam(CteniGramatiky& c, char* zaznam, size_t delka)
+{
+    c.zaznam.bajty = zaznam;
+    c.zaznam.delka = delka;
+    c.zaznam.cislo = ++c.pocet_zaznamu;
+    c.zaznam.pozice = c.zacatek_rozpracovaneho;
+    c.zacatek_rozpracovaneho = c.pozice;
+    c.delka_rozpracovaneho = 0;
+    c.pozice_v_zaznamu = 0;
+    return &c.zaznam;
+}
+
+template <bool bez_bajtu>
 const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
 {
-    // Without the checksum pair the table gives the record's bytes at once;
-    // with it, their intermediate values. Either is 0 for a NUL.
-    const uint8_t* tabulka = bez_souctu ? c.znaky.data() : c.mezihodnoty.data();
+    const uint8_t* mezihodnoty = c.mezihodnoty.data();
     for (;;) {
         if (c.v_bloku == c.konec_bloku && !dopln_blok(c))
             return nullptr;
@@ -275,16 +285,15 @@ const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
         char* zaznam = c.bajty_zaznamu.data();
         bool cely = false;
         for (; i < konec; ++i) {
-            const uint8_t hodnota = tabulka[radek | bajty[i]];
-            if constexpr (!bez_souctu)
-                pridej_bajt(soucty, hodnota);
-            if (hodnota == 0) {
+            const uint8_t mezi = mezihodnoty[radek | bajty[i]];
+            pridej_bajt(soucty, mezi);
+            if (mezi == 0) {
                 cely = true;
                 ++i;
                 break;
             }
             if (!bez_bajtu && delka < max_delka_zaznamu)
-                zaznam[delka] = static_cast<char>(bez_souctu ? hodnota : puvodni_znak(hodnota));
+                zaznam[delka] = static_cast<char>(puvodni_znak(mezi));
             ++delka;
             radek = static_cast<uint16_t>(radek + 256);
         }
@@ -296,25 +305,81 @@ const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
         if (!cely)
             continue;
 
-        c.zaznam.bajty = zaznam;
-        c.zaznam.delka = delka;
-        c.zaznam.cislo = ++c.pocet_zaznamu;
-        c.zaznam.pozice = c.zacatek_rozpracovaneho;
-        c.zacatek_rozpracovaneho = c.pozice;
-        c.delka_rozpracovaneho = 0;
-        c.pozice_v_zaznamu = 0;
+        const PrectenyZaznam* vydany = vydej_zaznam(c, zaznam, delka);
         if (muze_koncit(c, c.pocet_zaznamu))
             pridej_mozny_konec(c, c.pozice, soucty);
-        return &c.zaznam;
+        return vydany;
     }
 }
 
 }  // namespace
 
+// The records without their checksum pair, 64 bytes at a time: the bytes
+// are compared with the stored form of a NUL at their places, and the
+// first equal one (memchr finds it) ends the record. Loops of a fixed
+// length over plain arrays, which the compiler turns into vector code.
+const PrectenyZaznam* precti_bez_souctu(CteniGramatiky& c)
+{
+    constexpr size_t kus = 64;
+    static_assert(std::tuple_size_v<decltype(c.nuly)> >= 256 + kus);
+    const uint8_t klic = c.klic;
+    char* zaznam = c.bajty_zaznamu.data();
+    for (;;) {
+        if (c.v_bloku == c.konec_bloku && !dopln_blok(c))
+            return nullptr;
+        const size_t zacatek = c.v_bloku;
+        size_t i = zacatek;
+        const size_t konec = c.konec_bloku;
+        uint8_t pozice = c.pozice_v_zaznamu;
+        size_t delka = c.delka_rozpracovaneho;
+        bool cely = false;
+        while (i < konec && !cely) {
+            const uint8_t* bajty = c.blok.data() + i;
+            size_t pocet = 0;  // the record's bytes in this piece
+            if (konec - i >= kus) {
+                uint8_t rozdil[kus];
+                const uint8_t* nuly = c.nuly.data() + pozice;
+                for (size_t k = 0; k < kus; ++k)
+                    rozdil[k] = static_cast<uint8_t>(bajty[k] ^ nuly[k]);
+                const void* nula = std::memchr(rozdil, 0, kus);
+                cely = nula != nullptr;
+                pocet =
+                    cely ? static_cast<size_t>(static_cast<const uint8_t*>(nula) - rozdil) : kus;
+                char znaky[kus];
+                for (size_t k = 0; k < kus; ++k)
+                    znaky[k] = static_cast<char>(puvodni_znak(
+                        odmichej_mezihodnotu(bajty[k], static_cast<uint8_t>(pozice + k), klic)));
+                if (delka < max_delka_zaznamu)
+                    std::memcpy(zaznam + delka, znaky, std::min(pocet, max_delka_zaznamu - delka));
+            } else {
+                // The end of the block, byte by byte.
+                for (; i + pocet < konec; ++pocet) {
+                    const uint8_t znak = puvodni_znak(odmichej_mezihodnotu(
+                        bajty[pocet], static_cast<uint8_t>(pozice + pocet), klic));
+                    if (znak == '\0') {
+                        cely = true;
+                        break;
+                    }
+                    if (delka + pocet < max_delka_zaznamu)
+                        zaznam[delka + pocet] = static_cast<char>(znak);
+                }
+            }
+            delka += pocet;
+            i += pocet + (cely ? 1 : 0);
+            pozice = static_cast<uint8_t>(pozice + pocet);
+        }
+        c.pozice += i - zacatek;
+        c.v_bloku = i;
+        c.pozice_v_zaznamu = pozice;
+        c.delka_rozpracovaneho = delka;
+        if (cely)
+            return vydej_zaznam(c, zaznam, delka);
+    }
+}
+
 const PrectenyZaznam* precti_zaznam(CteniGramatiky& c)
 {
-    return c.bez_souctu ? precti_dalsi_zaznam<false, true>(c)
-                        : precti_dalsi_zaznam<false, false>(c);
+    return c.bez_souctu ? precti_bez_souctu(c) : precti_dalsi_zaznam<false>(c);
 }
 
 void projdi_zaznamy(CteniGramatiky& c)
@@ -335,18 +400,41 @@ void projdi_zaznamy(CteniGramatiky& c)
         KontrolniSoucet soucty = c.soucty_zaznamu;
         uint64_t pocet = c.pocet_zaznamu;
         size_t konec_posledniho = SIZE_MAX;
-        while (i < konec) {
+        // Pieces of 64 bytes: their intermediate values in a loop of fixed
+        // length (vector code), the first NUL found by memchr, and the
+        // checksum pair run over the bytes up to it.
+        constexpr size_t kus = 64;
+        while (konec - i >= kus) {
+            uint8_t mezi[kus];
+            const auto pozice = static_cast<uint8_t>(radek >> 8);
+            for (size_t k = 0; k < kus; ++k)
+                mezi[k] =
+                    odmichej_mezihodnotu(bajty[i + k], static_cast<uint8_t>(pozice + k), c.klic);
+            const void* nula = std::memchr(mezi, 0, kus);
+            const size_t pocet_bajtu =
+                nula == nullptr ? kus
+                                : static_cast<size_t>(static_cast<const uint8_t*>(nula) - mezi);
+            pridej_bajty(soucty, mezi, pocet_bajtu);
+            i += pocet_bajtu;
+            if (nula == nullptr) {
+                radek = static_cast<uint16_t>(radek + kus * 256);
+                continue;
+            }
+            ++i;
+            radek = 0;
+            konec_posledniho = i;
+            if (++pocet == mez)
+                break;
+        }
+        while (i < konec && pocet < mez) {
             const uint8_t mezi = mezihodnoty[radek | bajty[i]];
             pridej_bajt(soucty, mezi);
             radek = static_cast<uint16_t>(radek + 256);
             ++i;
-            // A branch rather than a select: predicted, it keeps the next
-            // place from waiting for this byte's value.
             if (mezi == 0) {
                 radek = 0;
                 konec_posledniho = i;
-                if (++pocet == mez)
-                    break;
+                ++pocet;
             }
         }
         if (konec_posledniho == SIZE_MAX) {
@@ -364,7 +452,7 @@ void projdi_zaznamy(CteniGramatiky& c)
             pridej_mozny_konec(c, c.pozice, soucty);
     }
     // The last records, where the trailer may begin: one at a time.
-    while (precti_dalsi_zaznam<true, false>(c) != nullptr) {
+    while (precti_dalsi_zaznam<true>(c) != nullptr) {
     }
 }
 

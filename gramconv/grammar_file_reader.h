@@ -78,11 +78,12 @@ struct CteniGramatiky {
     std::array<MoznyKonec, zaznamu_v_bloku> mozne_konce = {};
     size_t pocet_moznych_koncu = 0;
 
-    // The intermediate value and the record byte of every stored byte at
-    // every place in a record, for this file's key: index (place << 8) |
-    // stored byte.
+    // The intermediate value of every stored byte at every place in a
+    // record, for this file's key: index (place << 8) | stored byte.
     std::array<uint8_t, 256 * 256> mezihodnoty = {};
-    std::array<uint8_t, 256 * 256> znaky = {};
+    // The stored form of a NUL at each place, from 0 on, and again for the
+    // places past 255 that a piece of 64 bytes reaches.
+    std::array<uint8_t, 256 + 64> nuly = {};
 
     PrectenyZaznam zaznam;
     std::array<char, max_delka_zaznamu> bajty_zaznamu = {};

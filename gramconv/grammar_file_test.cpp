@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -285,6 +286,40 @@ TEST(GrammarFileReader, ExplainsEachDamage)
         std::string chyba;
         EXPECT_FALSE(precti_gramatiku(poskozeny, g, chyba)) << p.co;
         EXPECT_EQ(chyba, porucha.popis) << p.co;
+    }
+}
+
+TEST(GrammarFileReader, ReadsRecordsOfAnyLengthWithAndWithoutTheChecksums)
+{
+    // Records that run past the read block and past the record buffer, and
+    // short ones around them; places in a record wrap after 256 bytes.
+    const NahodneHodnoty h = hodnoty(5, 0xB2);
+    std::vector<std::string> zaznamy = {"a", std::string(70000, 'x') + "yz", "", "bc"};
+    for (size_t delka = 1; delka < 300; delka += 7)
+        zaznamy.push_back(std::string(delka, static_cast<char>('A' + delka % 26)));
+    zaznamy.resize(zaznamy.size() + 8 - zaznamy.size() % 8);
+    const uint16_t bloky = static_cast<uint16_t>(zaznamy.size() / 8);
+    const std::string soubor = ocekavany_soubor(h, bloky, zaznamy);
+    EXPECT_EQ(porucha_souboru(soubor).druh, DruhPoruchy::zadna);
+    for (bool bez_souctu : {false, true}) {
+        Soubor proud = otevri_v_pameti(soubor);
+        auto cteni = std::make_unique<CteniGramatiky>();
+        Porucha porucha;
+        ASSERT_TRUE(zacni_cteni(*cteni, proud.get(), porucha)) << porucha.popis;
+        cteni->bez_souctu = bez_souctu;
+        size_t pozice = identifikace_ocekavana.size() + 8 + 5 + 4;
+        for (size_t i = 0; i < zaznamy.size(); ++i) {
+            const PrectenyZaznam* zaznam = precti_zaznam(*cteni);
+            ASSERT_NE(zaznam, nullptr);
+            EXPECT_EQ(zaznam->cislo, i + 1);
+            EXPECT_EQ(zaznam->pozice, pozice);
+            ASSERT_EQ(zaznam->delka, zaznamy[i].size());
+            const size_t drzeno = std::min(zaznam->delka, max_delka_zaznamu);
+            EXPECT_EQ(std::string(zaznam->bajty, drzeno), zaznamy[i].substr(0, drzeno)) << i;
+            pozice += zaznamy[i].size() + 1;
+        }
+        EXPECT_EQ(precti_zaznam(*cteni), nullptr);
+        EXPECT_EQ(cteni->pozice, soubor.size() - 2);
     }
 }
 
