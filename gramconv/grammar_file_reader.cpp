@@ -312,8 +312,6 @@ const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
     }
 }
 
-}  // namespace
-
 // The records without their checksum pair, 64 bytes at a time: the bytes
 // are compared with the stored form of a NUL at their places, and the
 // first equal one (memchr finds it) ends the record. Loops of a fixed
@@ -377,6 +375,8 @@ const PrectenyZaznam* precti_bez_souctu(CteniGramatiky& c)
     }
 }
 
+}  // namespace
+
 const PrectenyZaznam* precti_zaznam(CteniGramatiky& c)
 {
     return c.bez_souctu ? precti_bez_souctu(c) : precti_dalsi_zaznam<false>(c);
@@ -389,6 +389,7 @@ void projdi_zaznamy(CteniGramatiky& c)
     // and the start of the last record are kept.
     const uint64_t mez = c.dokoncena ? nejmene_zaznamu(c.pocet_bloku) : UINT64_MAX;
     const uint8_t* mezihodnoty = c.mezihodnoty.data();
+    const uint8_t klic = c.klic;
     while (c.pocet_zaznamu < mez) {
         if (c.v_bloku == c.konec_bloku && !dopln_blok(c))
             return;
@@ -409,7 +410,7 @@ void projdi_zaznamy(CteniGramatiky& c)
             const auto pozice = static_cast<uint8_t>(radek >> 8);
             for (size_t k = 0; k < kus; ++k)
                 mezi[k] =
-                    odmichej_mezihodnotu(bajty[i + k], static_cast<uint8_t>(pozice + k), c.klic);
+                    odmichej_mezihodnotu(bajty[i + k], static_cast<uint8_t>(pozice + k), klic);
             const void* nula = std::memchr(mezi, 0, kus);
             const size_t pocet_bajtu =
                 nula == nullptr ? kus
