@@ -26,6 +26,7 @@ static_assert(sizeof atributy / sizeof atributy[0] == 52);
 
 constexpr bool ma_dva_znaky_ascii(const char* jmeno)
 {
+    static_assert(delka_jmena_atributu == 2);
     return jmeno[0] > 0 && jmeno[1] > 0 && jmeno[2] == '\0';
 }
 static_assert(std::all_of(std::begin(atributy), std::end(atributy),
@@ -48,6 +49,22 @@ constexpr TabulkaKodu sestav_tabulku()
 }
 constexpr TabulkaKodu tabulka_kodu = sestav_tabulku();
 
+// Every code is a printable ASCII character, so a table indexed by the code
+// finds its name at once.
+using TabulkaJmen = std::array<const char*, znaku>;
+
+constexpr TabulkaJmen sestav_tabulku_jmen()
+{
+    TabulkaJmen tabulka = {};
+    for (const Atribut& atribut : atributy)
+        tabulka[static_cast<unsigned char>(atribut.kod)] = atribut.jmeno;
+    return tabulka;
+}
+constexpr TabulkaJmen tabulka_jmen = sestav_tabulku_jmen();
+static_assert(std::all_of(std::begin(atributy), std::end(atributy), [](const Atribut& a) {
+    return a.kod > ' ' && a.kod < 127 && tabulka_jmen[static_cast<unsigned char>(a.kod)] == a.jmeno;
+}));
+
 }  // namespace
 
 char kod_atributu(const char* jmeno)
@@ -59,4 +76,10 @@ char kod_atributu(const char* jmeno)
     if (druhy == '\0' || druhy >= znaku || jmeno[2] != '\0')
         return '\0';
     return tabulka_kodu[prvni * znaku + druhy];
+}
+
+const char* jmeno_atributu(char kod)
+{
+    const auto index = static_cast<unsigned char>(kod);
+    return index < znaku ? tabulka_jmen[index] : nullptr;
 }

@@ -49,4 +49,21 @@ TEST(AttributeTable, RefusesWhatIsNotAWholeNameOfTheTable)
         EXPECT_EQ(kod_atributu(jmeno), '\0') << '"' << jmeno << '"';
 }
 
+TEST(AttributeTable, GivesEachCodeBackItsName)
+{
+    size_t pocet = 0;
+    for (int kod = 0; kod < 256; ++kod) {
+        const char* jmeno = jmeno_atributu(static_cast<char>(kod));
+        if (jmeno == nullptr)
+            continue;
+        EXPECT_EQ(kod_atributu(jmeno), static_cast<char>(kod)) << jmeno;
+        ++pocet;
+    }
+    EXPECT_EQ(pocet, 52u);
+    for (char kod : {'\0', 'K', 'L', '-', '}', '8', '\xEC'})
+        EXPECT_EQ(jmeno_atributu(kod), nullptr) << kod;
+    EXPECT_STREQ(jmeno_atributu('Y'), "mc");
+    EXPECT_STREQ(jmeno_atributu('x'), "jC");
+}
+
 }  // namespace

@@ -56,6 +56,10 @@ inline constexpr size_t max_delka_cele_hlavicky =
     delka_hlavicky(max_pocet_vyplne) + delka_dodatku_hlavicky;
 inline constexpr size_t delka_zaverecneho_souctu = 2;
 
+// A block of the grammar source gives a condition record and seven answer
+// records; only the last block, cut short by "~", may give fewer.
+inline constexpr size_t zaznamu_v_bloku = 8;
+
 static_assert(delka_hlavicky(0) == delka_identifikace + 8);
 
 inline uint8_t zamichej_pole(uint8_t bajt, uint8_t klic)

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,63 +192,195 @@ TEST(GrammarFile, DifferentKeysGiveDifferentFilesWithEqualRecords)
     EXPECT_NE(c.soucty_zaznamu.soucet, a.soucty_zaznamu.soucet);
 }
 
+// Reads `soubor` with the streaming reader, once passing over the records
+// and once taking them one by one, and gives the fault; both must agree.
+Porucha porucha_souboru(const std::string& soubor)
+{
+    Porucha porucha[2];
+    for (int po_jednom = 0; po_jednom < 2; ++po_jednom) {
+        Soubor proud = otevri_v_pameti(soubor);
+        auto cteni = std::make_unique<CteniGramatiky>();
+        if (!zacni_cteni(*cteni, proud.get(), porucha[po_jednom]))
+            continue;
+        if (po_jednom) {
+            while (precti_zaznam(*cteni) != nullptr) {
+            }
+        } else {
+            projdi_zaznamy(*cteni);
+        }
+        dokonci_cteni(*cteni, porucha[po_jednom]);
+    }
+    EXPECT_EQ(porucha[0].druh, porucha[1].druh);
+    EXPECT_EQ(porucha[0].popis, porucha[1].popis);
+    return porucha[1];
+}
+
 TEST(GrammarFileReader, ExplainsEachDamage)
 {
     const NahodneHodnoty h = hodnoty(2, 0x40);
     const std::string dobry = preloz(sestav_gramatiku({{"S\"pes\"", "+3", {"haf"}}}), h).soubor;
     const auto zaznamy = zaznamy_bloku("Spes\")", 103, {"haf"});
     ASSERT_EQ(dobry, ocekavany_soubor(h, 1, zaznamy));
+    EXPECT_EQ(porucha_souboru(dobry).druh, DruhPoruchy::zadna);
     const size_t l = identifikace_ocekavana.size();
     const size_t hh = l + 8 + 2;  // H
+    const size_t e = dobry.size();
     using Uprava = std::function<void(std::string&)>;
     auto pricti = [](size_t kde, int kolik) -> Uprava {
         return [=](std::string& s) { s[kde] = static_cast<char>(s[kde] + kolik); };
     };
+    auto zkrat = [](size_t delka) -> Uprava { return [=](std::string& s) { s.resize(delka); }; };
     struct Pripad {
         const char* co;
         Uprava uprava;
-        std::string chyba;
+        DruhPoruchy druh;
+        std::string popis;  // the beginning of the description
     };
+    using D = DruhPoruchy;
+    const std::string h2 = std::to_string(hh + 2), h3 = std::to_string(hh + 3);
+    const std::string e2 = std::to_string(e - 2), e1 = std::to_string(e - 1);
     const Pripad pripady[] = {
-        {"identification", pricti(0, 1), "Identifikacni text chybi nebo nesouhlasi"},
-        {"its NUL", pricti(l, 1), "Identifikacni text chybi nebo nesouhlasi"},
-        {"cut in the text", [&](std::string& s) { s.resize(l - 3); },
-         "Identifikacni text chybi nebo nesouhlasi"},
-        {"cut after the NUL", [&](std::string& s) { s.resize(l + 1); },
-         "Soubor konci pred poctem vyplne"},
+        {"identification", pricti(0, 1), D::neni_gramatika,
+         "neni to prelozena gramatika: na bajtu 0 identifikacniho textu ma byt 68, je tam 69"},
+        {"its NUL", pricti(l, 1), D::neni_gramatika,
+         "neni to prelozena gramatika: na bajtu 79 identifikacniho textu ma byt 0, je tam 1"},
+        {"empty", zkrat(0), D::zkraceny, "soubor je zkracen: ma jen 0 bajtu a konci v identif"},
+        {"cut in the text", zkrat(l - 3), D::zkraceny, "soubor je zkracen: ma jen 76 bajtu a"},
+        {"cut after the NUL", zkrat(l + 1), D::zkraceny,
+         "soubor je zkracen: konci pred poctem vyplne na bajtu 80"},
         {"filler count over 99", [&](std::string& s) { s[l + 1] = static_cast<char>(100 ^ 0xA7); },
-         "Pocet vyplne 100 je vetsi nez 99"},
-        {"cut in the header", [&](std::string& s) { s.resize(hh + 5); },
-         "Soubor ma "s + std::to_string(hh + 5) + " bajtu, hlavicka potrebuje " +
-             std::to_string(hh + 6)},
-        {"filler byte", pricti(l + 2, 1), "Kontrolni soucet hlavicky: soucet je ulozen"},
-        {"key", pricti(l + 4, 1), "Pevny bajt 0 hlavicky je"},
-        {"version byte", pricti(l + 6, 1), "Pevny bajt 1 hlavicky je 7 misto 0 (spatny klic?)"},
-        {"M byte", pricti(l + 9, 1), "Pevny bajt 4 hlavicky je"},
-        {"block count", pricti(hh + 1, 1), "Kontrolni soucet hlavicky: soucet je ulozen"},
-        {"header soucet", pricti(hh + 2, 1), "Kontrolni soucet hlavicky: soucet je ulozen"},
-        {"header xor", pricti(hh + 3, 1), "Kontrolni soucet hlavicky: xor je ulozen"},
-        {"record byte", pricti(hh + 5, 1), "Kontrolni soucet zaznamu: soucet je ulozen"},
-        {"records soucet", pricti(dobry.size() - 2, 1), "Kontrolni soucet zaznamu: soucet"},
-        {"records xor", pricti(dobry.size() - 1, 1), "Kontrolni soucet zaznamu: xor je ulozen"},
-        {"last byte cut", [](std::string& s) { s.pop_back(); }, "Kontrolni soucet zaznamu: soucet"},
+         D::hlavicka, "pocet vyplne na bajtu 80 je 100, nejvic muze byt 99"},
+        {"cut in the header", zkrat(hh + 3), D::zkraceny,
+         "soubor je zkracen: ma jen " + std::to_string(hh + 3) + " bajtu, hlavicka jich ma " +
+             std::to_string(hh + 4)},
+        {"cut after the header", zkrat(hh + 5), D::zkraceny,
+         "soubor je zkracen: ma jen " + std::to_string(hh + 5) +
+             " bajtu, za hlavickou chybi zaverecny kontrolni soucet"},
+        {"filler byte", pricti(l + 2, 1), D::soucet_hlavicky,
+         "kontrolni soucet hlavicky nesouhlasi: na bajtech " + h2 + " a " + h3 + " je ulozen"},
+        {"key", pricti(l + 4, 1), D::hlavicka, "pevny bajt hlavicky na bajtu 84 ma po odmichani"},
+        {"version byte", pricti(l + 6, 1), D::hlavicka,
+         "pevny bajt hlavicky na bajtu 85 ma po odmichani klicem 64 hodnotu 7 misto 0 (je "
+         "poskozen on nebo klic na bajtu 83)"},
+        {"M byte", pricti(l + 9, 1), D::hlavicka, "pevny bajt hlavicky na bajtu 88 ma"},
+        {"block count", pricti(hh + 1, 1), D::soucet_hlavicky, "kontrolni soucet hlavicky"},
+        {"header soucet", pricti(hh + 2, 1), D::soucet_hlavicky, "kontrolni soucet hlavicky"},
+        {"header xor", pricti(hh + 3, 1), D::soucet_hlavicky, "kontrolni soucet hlavicky"},
+        {"record byte", pricti(hh + 5, 1), D::soucet_zaznamu,
+         "kontrolni soucet zaznamu nesouhlasi: na bajtech " + e2 + " a " + e1 + " je ulozen"},
+        {"records soucet", pricti(e - 2, 1), D::soucet_zaznamu, "kontrolni soucet zaznamu"},
+        {"records xor", pricti(e - 1, 1), D::soucet_zaznamu, "kontrolni soucet zaznamu"},
         {"a record NUL made a letter",
-         [&](std::string& s) { s[s.size() - 3] = static_cast<char>(s[s.size() - 3] ^ 1); },
-         "Posledni zaznam (8. od bajtu"},
+         [&](std::string& s) { s[e - 3] = static_cast<char>(s[e - 3] ^ 1); }, D::soucet_zaznamu,
+         "zaznamy jsou poskozeny: posledni zaznam (8. zaznam od bajtu " + std::to_string(e - 3) +
+             ") nekonci pred zaverecnym kontrolnim souctem na bajtu " + e2},
+        {"cut in a record", zkrat(hh + 4 + 5), D::zkraceny,
+         "soubor je zkracen: konci uprostred zaznamu (1. zaznam od bajtu " +
+             std::to_string(hh + 4) + "); hlavicka udava 1 bloku, tedy nejmene 1 zaznamu"},
+        {"last byte cut", zkrat(e - 1), D::zkraceny,
+         "soubor je zkracen: za 8. zaznamem, ktery konci na bajtu " + std::to_string(e - 3) +
+             ", chybi posledni bajt"},
+        {"trailer cut", zkrat(e - 2), D::zkraceny,
+         "soubor je zkracen: za 8. zaznamem, ktery konci na bajtu " + std::to_string(e - 3) +
+             ", chybi oba bajty"},
+        {"bytes after the trailer", [](std::string& s) { s += "navic"; }, D::bajty_navic,
+         "za zaverecnym kontrolnim souctem na bajtech " + e2 + " a " + e1 +
+             " nasleduje jeste 5 bajtu: gramatika ma " + std::to_string(e) + " bajtu, soubor " +
+             std::to_string(e + 5)},
         // A sound header whose count does not fit the records.
         {"count too high", [&](std::string& s) { s = ocekavany_soubor(h, 2, zaznamy); },
-         "Hlavicka udava 2 bloku, ale soubor ma 8 zaznamu"},
+         D::pocet_bloku,
+         "pocet bloku nesouhlasi se zaznamy: hlavicka udava na bajtech " + std::to_string(hh) +
+             " a " + std::to_string(hh + 1) + " 2 bloku, tedy 9 az 16 zaznamu, soubor jich ma 8"},
         {"count too low", [&](std::string& s) { s = ocekavany_soubor(h, 0, zaznamy); },
-         "Hlavicka udava 0 bloku, ale soubor ma 8 zaznamu"},
+         D::pocet_bloku, "pocet bloku nesouhlasi se zaznamy"},
     };
     for (const auto& p : pripady) {
         std::string poskozeny = dobry;
         p.uprava(poskozeny);
+        const Porucha porucha = porucha_souboru(poskozeny);
+        EXPECT_EQ(porucha.druh, p.druh) << p.co << ": " << porucha.popis;
+        EXPECT_EQ(porucha.popis.substr(0, p.popis.size()), p.popis) << p.co;
         PrectenaGramatika g;
         std::string chyba;
         EXPECT_FALSE(precti_gramatiku(poskozeny, g, chyba)) << p.co;
-        EXPECT_EQ(chyba.substr(0, p.chyba.size()), p.chyba) << p.co << ": " << chyba;
+        EXPECT_EQ(chyba, porucha.popis) << p.co;
     }
+}
+
+TEST(GrammarFileReader, ReadsRecordsOfAnyLengthWithAndWithoutTheChecksums)
+{
+    // Records that run past the read block and past the record buffer, and
+    // short ones around them; places in a record wrap after 256 bytes.
+    const NahodneHodnoty h = hodnoty(5, 0xB2);
+    std::vector<std::string> zaznamy = {"a", std::string(70000, 'x') + "yz", "", "bc"};
+    for (size_t delka = 1; delka < 300; delka += 7)
+        zaznamy.push_back(std::string(delka, static_cast<char>('A' + delka % 26)));
+    zaznamy.resize(zaznamy.size() + 8 - zaznamy.size() % 8);
+    const uint16_t bloky = static_cast<uint16_t>(zaznamy.size() / 8);
+    const std::string soubor = ocekavany_soubor(h, bloky, zaznamy);
+    EXPECT_EQ(porucha_souboru(soubor).druh, DruhPoruchy::zadna);
+    for (bool bez_souctu : {false, true}) {
+        Soubor proud = otevri_v_pameti(soubor);
+        auto cteni = std::make_unique<CteniGramatiky>();
+        Porucha porucha;
+        ASSERT_TRUE(zacni_cteni(*cteni, proud.get(), porucha)) << porucha.popis;
+        cteni->bez_souctu = bez_souctu;
+        size_t pozice = identifikace_ocekavana.size() + 8 + 5 + 4;
+        for (size_t i = 0; i < zaznamy.size(); ++i) {
+            const PrectenyZaznam* zaznam = precti_zaznam(*cteni);
+            ASSERT_NE(zaznam, nullptr);
+            EXPECT_EQ(zaznam->cislo, i + 1);
+            EXPECT_EQ(zaznam->pozice, pozice);
+            ASSERT_EQ(zaznam->delka, zaznamy[i].size());
+            const size_t drzeno = std::min(zaznam->delka, max_delka_zaznamu);
+            EXPECT_EQ(std::string(zaznam->bajty, drzeno), zaznamy[i].substr(0, drzeno)) << i;
+            pozice += zaznamy[i].size() + 1;
+        }
+        EXPECT_EQ(precti_zaznam(*cteni), nullptr);
+        EXPECT_EQ(cteni->pozice, soubor.size() - 2);
+    }
+}
+
+TEST(GrammarFileReader, TellsAnUnfinishedFileAndReadsItsRecords)
+{
+    // The file a compilation leaves when it stops at line 16.
+    const NahodneHodnoty h = hodnoty(4, 0x99);
+    const std::string zdroj = sestav_gramatiku({{"{1@>mc}", "+1", {"a"}}}) + "x\r\n5\r\n";
+    std::string soubor;
+    {
+        Soubor vstup = otevri_v_pameti(zdroj);
+        std::FILE* vystup = std::tmpfile();
+        Soubor vlastnik(vystup);
+        Soubor konzole(std::tmpfile());
+        EXPECT_THROW(preloz_gramatiku(vstup.get(), vystup, konzole.get(), h, nullptr), Chyba);
+        soubor = precti_proud(vystup);
+    }
+    const Porucha porucha = porucha_souboru(soubor);
+    EXPECT_EQ(porucha.druh, DruhPoruchy::nedokonceny);
+    EXPECT_EQ(porucha.popis.rfind("nedokoncena gramatika: preklad skoncil chybou po 8. zaznamu", 0),
+              0u)
+        << porucha.popis;
+    PrectenaGramatika g;
+    std::string chyba;
+    ASSERT_TRUE(precti_nedokoncenou_gramatiku(soubor, g, chyba)) << chyba;
+    EXPECT_EQ(g.zaznamy, zaznamy_bloku("{1@>Y})", 101, {"a"}));
+    EXPECT_EQ(g.klic, 0x99);
+    EXPECT_FALSE(precti_gramatiku(soubor, g, chyba));
+
+    // A placeholder that is not zero, and a record cut short.
+    const size_t hh = identifikace_ocekavana.size() + 8 + 4;  // H
+    std::string placeholder = soubor;
+    placeholder[hh + 1] = 7;
+    EXPECT_EQ(porucha_souboru(placeholder).popis, "hlavicka nedokoncene gramatiky ma na bajtu " +
+                                                      std::to_string(hh + 1) +
+                                                      " hodnotu 7 misto 0");
+    // The second record, "a", without its NUL.
+    const Porucha zkraceny = porucha_souboru(soubor.substr(0, hh + 4 + 9 + 1));
+    EXPECT_EQ(zkraceny.druh, DruhPoruchy::zkraceny);
+    EXPECT_EQ(zkraceny.popis, "soubor je zkracen: nedokoncena gramatika konci uprostred zaznamu "
+                              "(2. zaznam od bajtu " +
+                                  std::to_string(hh + 4 + 9) + ")");
 }
 
 }  // namespace

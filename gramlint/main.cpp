@@ -2,6 +2,7 @@
 // default gramatik.dgz in the current directory, one per line on standard
 // output.
 
+#include "descriptors.h"
 #include "fatal_error.h"
 #include "file_handle.h"
 #include "gramlint.h"
@@ -34,6 +35,7 @@ const PopisNastroje popis{
 
 int main(int argc, char** argv)
 {
+    zajisti_standardni_deskriptory();
     const Volby volby = precti_volby(popis, argc, argv);
     if (volby.skoncit)
         return volby.status;

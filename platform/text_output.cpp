@@ -10,7 +10,7 @@ bool pis_text(std::FILE* vystup, std::string_view text)
             v_poradku = false;
         if (konec == std::string_view::npos)
             break;
-        if (std::fwrite("\r\n", 1, 2, vystup) != 2)
+        if (std::fwrite(konec_radku.data(), 1, konec_radku.size(), vystup) != konec_radku.size())
             v_poradku = false;
         text.remove_prefix(konec + 1);
     }

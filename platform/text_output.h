@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// The line end of the console and of every text file the kit writes.
+inline constexpr std::string_view konec_radku = "\r\n";
+
 // Puts into `text` what printf would make of `format` and `argumenty`.
 // Returns false when the format cannot be applied (`text` is then empty).
 bool formatuj(std::string& text, const char* format, std::va_list argumenty)

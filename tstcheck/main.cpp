@@ -1,6 +1,7 @@
 // tstcheck [DIR]: checks the distribution in DIR, by default the current
 // directory, against its manifest TESTDRM.TST.
 
+#include "descriptors.h"
 #include "fatal_error.h"
 #include "tool_options.h"
 #include "tstcheck.h"
@@ -32,6 +33,7 @@ const PopisNastroje popis{
 
 int main(int argc, char** argv)
 {
+    zajisti_standardni_deskriptory();
     const Volby volby = precti_volby(popis, argc, argv);
     if (volby.skoncit)
         return volby.status;

@@ -1,5 +1,6 @@
 // xtrtab: the report files named on the command line as one CSV table.
 
+#include "descriptors.h"
 #include "fatal_error.h"
 #include "tool_options.h"
 #include "xtrtab.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    zajisti_standardni_deskriptory();
     const Volby volby = precti_volby(popis_xtrtab, argc, argv);
     if (volby.skoncit)
         return volby.status;

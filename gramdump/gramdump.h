@@ -1,0 +1,28 @@
+#pragma once
+// gramdump: checks a binary grammar file and prints it back as a grammar
+// source that gramconv compiles into the same records.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Exit statuses.
+inline constexpr int status_v_poradku = 0;  // a sound file, printed whole
+// The file cannot be read (or is not a regular file), the output cannot be
+// written, or the command line is wrong.
+inline constexpr int status_nelze_cist = 1;
+// The file is damaged, or was left by a compilation that stopped on an
+// error (its records are then printed all the same).
+inline constexpr int status_poskozeny = 2;
+
+inline constexpr char vychozi_gramatika[] = "DRMOLEK.DGB";
+
+struct VysledekVypisu {
+    int status = status_v_poradku;
+    std::vector<std::string> zpravy;  // for standard error, one a line
+};
+
+// Checks the grammar file open as `gramatika` (read twice: first checked
+// whole, then printed) and, when it is sound or unfinished, writes the
+// grammar source to `vystup` with CR LF line ends.
+VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup);
