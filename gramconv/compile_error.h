@@ -4,6 +4,8 @@
 
 #include "fatal_error.h"
 
+// gramconv's exit statuses: the same after a success and after an error.
+inline constexpr int status_uspechu = 0;
 inline constexpr int status_chyby = 0;
 
 // Formats the message and throws it as Chyba with status_chyby.

@@ -1,6 +1,7 @@
 // The built program, run in a fresh directory: console bytes, exit status
 // and the grammar file it leaves.
 
+#include "compile_error.h"
 #include "grammar_file_reader.h"
 #include "program_run.h"
 #include "temp_dir.h"
@@ -75,7 +76,7 @@ TEST(Gramconv, CompilesAGrammarAndReportsSuccess)
     });
     Preklad p = spust(zdroj + "~ konec\r\nneprekladano\r\n");
     EXPECT_EQ(p.beh.vystup, uspech);
-    EXPECT_EQ(p.beh.status, 0);
+    EXPECT_EQ(p.beh.status, status_uspechu);
     PrectenaGramatika g = precti(p.soubor);
     EXPECT_EQ(g.pocet_bloku, 2);
     EXPECT_EQ(g.zaznamy,
@@ -179,7 +180,7 @@ TEST(Gramconv, StopsAtTheFirstErrorAndLeavesTheFileAsWritten)
     for (const auto& c : pripady) {
         Preklad p = spust(c.zdroj);
         EXPECT_EQ(p.beh.vystup, uvod + c.zprava) << c.zdroj;
-        EXPECT_EQ(p.beh.status, 0);
+        EXPECT_EQ(p.beh.status, status_chyby);
         PrectenaGramatika g;
         std::string chyba;
         EXPECT_TRUE(precti_nedokoncenou_gramatiku(p.soubor, g, chyba)) << c.zdroj << chyba;
@@ -221,7 +222,7 @@ TEST(Gramconv, TakesLinesOfUpTo10001Characters)
     for (const std::string& zdroj : {nejdelsi + "y\r\n+2\r\n", "y\r\n+2\r\n"s + nejdelsi + "y"}) {
         p = spust(zdroj);
         EXPECT_EQ(p.beh.vystup, uvod + "Prilis dlouhy radek, zvetsi buffer.");
-        EXPECT_EQ(p.beh.status, 0);
+        EXPECT_EQ(p.beh.status, status_chyby);
     }
 }
 
@@ -241,7 +242,7 @@ TEST(Gramconv, CountsUpTo65535Blocks)
     // Block 65,536 would wrap the 16-bit count.
     p = spust(zdroj + blok);
     EXPECT_EQ(p.beh.vystup, uvod + "Prilis mnoho bloku! Radek: "s + std::to_string(65535 * 14 + 1));
-    EXPECT_EQ(p.beh.status, 0);
+    EXPECT_EQ(p.beh.status, status_chyby);
     std::string chyba;
     EXPECT_TRUE(precti_nedokoncenou_gramatiku(p.soubor, g, chyba)) << chyba;
     EXPECT_EQ(g.zaznamy.size(), 65535u * 8);
@@ -266,7 +267,7 @@ TEST(Gramconv, ReportsFilesItCannotOpenOrWrite)
         DocasnyAdresar adresar;
         Beh beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta(), {"gramatik.dgz"});
         EXPECT_EQ(beh.vystup, uvod + "\rNemuzu nalezt soubor \"gramatik.dgz\"!");
-        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.status, status_chyby);
         EXPECT_FALSE(existuje(adresar.soubor("DRMOLEK.DGB")));
     }
     {
@@ -291,7 +292,7 @@ TEST(Gramconv, ReportsFilesItCannotOpenOrWrite)
         vytvor_adresar(adresar.soubor("DRMOLEK.DGB"));
         Beh beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta());
         EXPECT_EQ(beh.vystup, nelze_zapsat);
-        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.status, status_chyby);
     }
 }
 
@@ -308,7 +309,7 @@ TEST(Gramconv, ReportsAFullDiskInsteadOfSuccess)
         vytvor_odkaz("/dev/full", adresar.soubor("DRMOLEK.DGB"));
         Beh beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta());
         EXPECT_EQ(beh.vystup, nelze_zapsat) << zdroj.size();
-        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.status, status_chyby);
     }
 }
 
@@ -329,7 +330,7 @@ TEST(Gramconv, RefusesAGrammarFileThatIsTheSource)
             vytvor_odkaz("gramatik.dgz", adresar.soubor("drmolek.dgb"));
         const Beh beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta());
         EXPECT_EQ(beh.vystup, nelze_zapsat) << zpusob;
-        EXPECT_EQ(beh.status, 0);
+        EXPECT_EQ(beh.status, status_chyby);
         EXPECT_EQ(precti_soubor(gramatika), zdroj) << zpusob;
     }
 }
@@ -363,7 +364,7 @@ TEST(Gramconv, WithoutStandardDescriptorsNothingLandsInTheGrammarFile)
     Podminky podminky;
     podminky.zavrene = {0, 1};
     const Beh beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta(), {}, podminky);
-    EXPECT_EQ(beh.status, 0);
+    EXPECT_EQ(beh.status, status_chyby);
     PrectenaGramatika g;
     std::string chyba;
     const std::string soubor = precti_soubor(adresar.soubor("DRMOLEK.DGB"));

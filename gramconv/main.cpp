@@ -11,10 +11,6 @@
 
 #include <cstdio>
 
-namespace {
-constexpr int status_ok = 0;
-}  // namespace
-
 int main()
 {
     zajisti_standardni_deskriptory();
@@ -36,5 +32,5 @@ int main()
         pis_text(stdout, chyba.zprava);
         return chyba.status;
     }
-    return status_ok;
+    return status_uspechu;
 }
