@@ -1,8 +1,8 @@
 #include "trailer.h"
 
 #include "errors.h"
-#include "manifest_format.h"
 #include "files.h"
+#include "manifest_format.h"
 #include "scramble_constant.h"
 
 #include <algorithm>
