@@ -65,6 +65,10 @@ expect "Kontrolni soucet OK"
 expect "Datum: 5.3.1999  14:07"
 expect "....."
 expect "Soucet: 38"
+expect "bez chyb"
+expect "Tento zdroj vypsal gramdump z prelozene gramatiky."
+expect "souhlasi 19 z 19 souboru"
+expect "DRMOL.XTR,OK,1.5,ne,1999-03-05,14:07"
 if [ $# -gt 0 ] && [ -n "$(ls -A "$TMPDIR")" ]; then
   echo "the walkthrough left its scratch folder behind: $(ls -A "$TMPDIR")" >&2
   exit 1
