@@ -319,7 +319,7 @@ TEST(Gramdump, FindsItsFileAndRefusesWhatItCannotRead)
         {{"/dev/zero"},
          "gramdump: /dev/zero: soubor nelze otevrit (chybi, nebo to neni "
          "obycejny soubor)\n"},
-        {{"a.dgb", "b.dgb"}, "gramdump: prilis mnoho argumentu\nZkuste 'gramdump --help'.\n"},
+        {{"a.dgb", "b.dgb"}, "gramdump: prebytecny argument 'b.dgb'\nZkuste 'gramdump --help'.\n"},
         {{"-x"}, "gramdump: neznama volba '-x'\nZkuste 'gramdump --help'.\n"},
     };
     for (const Pripad& p : pripady) {

@@ -28,6 +28,7 @@ const PopisNastroje popis{
     "  1  soubor nelze precist, vypis nelze zapsat, nebo chybny prikazovy radek\n"
     "  2  soubor je poskozeny, nebo nedokonceny (jeho zaznamy se presto vypisi)\n",
     status_nelze_cist,
+    1,
 };
 
 }  // namespace
@@ -38,10 +39,6 @@ int main(int argc, char** argv)
     const Volby volby = precti_volby(popis, argc, argv);
     if (volby.skoncit)
         return volby.status;
-    if (volby.soubory.size() > 1) {
-        ohlas_na_chybovy_vystup(popis, "prilis mnoho argumentu\nZkuste 'gramdump --help'.");
-        return status_nelze_cist;
-    }
     const std::string jmeno = volby.soubory.empty() ? vychozi_gramatika : volby.soubory[0];
     Soubor gramatika(otevri_soubor(jmeno, "rb"));
     if (!gramatika) {

@@ -29,6 +29,7 @@ const PopisNastroje popis{
     "Navratova hodnota: 0, kdyz nic nevypsal; 1, kdyz neco vypsal; 2, kdyz soubor\n"
     "nejde precist, nebo pri jine potizi.\n",
     status_potiz,
+    1,
 };
 
 }  // namespace
@@ -39,11 +40,6 @@ int main(int argc, char** argv)
     const Volby volby = precti_volby(popis, argc, argv);
     if (volby.skoncit)
         return volby.status;
-    if (volby.soubory.size() > 1) {
-        ohlas_na_chybovy_vystup(popis, "prebytecny argument '" + volby.soubory[1] + "'");
-        std::fputs("Zkuste 'gramlint --help'.\n", stderr);
-        return status_potiz;
-    }
     const std::string jmeno = volby.soubory.empty() ? vychozi_jmeno() : volby.soubory[0];
 
     int status = status_bez_nalezu;

@@ -38,6 +38,12 @@ Volby precti_volby(const PopisNastroje& popis, int argc, char** argv)
             return volby;
         }
     }
+    if (popis.nejvic_souboru > 0 && volby.soubory.size() > popis.nejvic_souboru) {
+        std::fprintf(stderr, "%s: prebytecny argument '%s'\nZkuste '%s --help'.\n", popis.jmeno,
+                     volby.soubory[popis.nejvic_souboru].c_str(), popis.jmeno);
+        volby.skoncit = true;
+        volby.status = popis.status_pouziti;
+    }
     return volby;
 }
 

@@ -3,13 +3,15 @@
 // share on their command line: --help and --version as GNU tools answer
 // them, a refused option, and a checked end of standard output.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 struct PopisNastroje {
-    const char* jmeno;     // the program's name, e.g. "gramlint"
-    const char* napoveda;  // the whole --help text, ending with "\n"
-    int status_pouziti;    // the exit status of a usage error
+    const char* jmeno;          // the program's name, e.g. "gramlint"
+    const char* napoveda;       // the whole --help text, ending with "\n"
+    int status_pouziti;         // the exit status of a usage error
+    size_t nejvic_souboru = 0;  // how many file arguments it takes; 0: any number
 };
 
 // The result of reading the command line.
@@ -22,8 +24,8 @@ struct Volby {
 // Reads argv: "--help" prints the help text and "--version" the version on
 // standard output (status 0); any other argument that begins with "-"
 // (except "-" itself, and everything after "--") is refused with a message
-// on standard error and the usage status. The remaining arguments are
-// returned as files.
+// on standard error and the usage status, and so is a file argument beyond
+// popis.nejvic_souboru. The remaining arguments are returned as files.
 Volby precti_volby(const PopisNastroje& popis, int argc, char** argv);
 
 // Prints "NAME: MESSAGE\n" on standard error.

@@ -37,6 +37,22 @@ TEST(ToolOptions, HelpAndVersionEndTheRunWithStatusZero)
     EXPECT_EQ(verze.status, 0);
 }
 
+TEST(ToolOptions, AFileBeyondThoseTakenIsAUsageError)
+{
+    const PopisNastroje jeden{"nastroj", "Pouziti: nastroj [SOUBOR]\n", 2, 1};
+    const char* argumenty[] = {"nastroj", "a", "b"};
+    testing::internal::CaptureStderr();
+    Volby volby = precti_volby(jeden, 3, const_cast<char**>(argumenty));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "nastroj: prebytecny argument 'b'\nZkuste 'nastroj --help'.\n");
+    EXPECT_TRUE(volby.skoncit);
+    EXPECT_EQ(volby.status, 2);
+
+    volby = precti_volby(jeden, 2, const_cast<char**>(argumenty));
+    EXPECT_FALSE(volby.skoncit);
+    EXPECT_EQ(volby.soubory, std::vector<std::string>{"a"});
+}
+
 TEST(ToolOptions, UnknownOptionIsAUsageError)
 {
     testing::internal::CaptureStderr();

@@ -27,6 +27,7 @@ const PopisNastroje popis{
     "nebo nejde precist; 2, kdyz manifest chybi nebo je poskozen, nebo pri jine\n"
     "potizi.\n",
     status_potiz,
+    1,
 };
 
 }  // namespace
@@ -37,11 +38,6 @@ int main(int argc, char** argv)
     const Volby volby = precti_volby(popis, argc, argv);
     if (volby.skoncit)
         return volby.status;
-    if (volby.soubory.size() > 1) {
-        ohlas_na_chybovy_vystup(popis, "prebytecny argument '" + volby.soubory[1] + "'");
-        std::fputs("Zkuste 'tstcheck --help'.\n", stderr);
-        return status_potiz;
-    }
     if (!volby.soubory.empty() && chdir(volby.soubory[0].c_str()) != 0) {
         ohlas_na_chybovy_vystup(popis, "adresar " + volby.soubory[0] + " nelze otevrit");
         return status_potiz;
