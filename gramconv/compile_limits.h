@@ -14,5 +14,22 @@ inline constexpr size_t max_delka_vnoreni = 20;
 inline constexpr size_t max_delka_atributu = 10;
 // Slots 0 to 9 for the digit IDs, 11 for P, 12 for R, 13 for S.
 inline constexpr size_t pocet_slotu_id = 14;
+
+// The slot of a word ID, or -1 for a byte that is no word ID.
+constexpr int slot_id(unsigned char id)
+{
+    if (id >= '0' && id <= '9')
+        return id - '0';
+    switch (id) {
+    case 'P':
+        return 11;
+    case 'R':
+        return 12;
+    case 'S':
+        return 13;
+    default:
+        return -1;
+    }
+}
 // The block count is stored in 16 bits.
 inline constexpr uint16_t max_pocet_bloku = UINT16_MAX;

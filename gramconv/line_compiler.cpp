@@ -54,22 +54,6 @@ struct Preklad {
     }
 };
 
-int slot_id(unsigned char id)
-{
-    if (id >= '0' && id <= '9')
-        return id - '0';
-    switch (id) {
-    case 'P':
-        return 11;
-    case 'R':
-        return 12;
-    case 'S':
-        return 13;
-    default:
-        return -1;
-    }
-}
-
 [[noreturn]] void ohlas_plny_vyznam(const Preklad& p)
 {
     ohlas_chybu(zprava_plny_vyznam, p.cislo_radku());

@@ -74,22 +74,6 @@ struct Obnova {
     }
 };
 
-int slot_id(unsigned char id)
-{
-    if (id >= '0' && id <= '9')
-        return id - '0';
-    switch (id) {
-    case 'P':
-        return 11;
-    case 'R':
-        return 12;
-    case 'S':
-        return 13;
-    default:
-        return -1;
-    }
-}
-
 // A quoted word as it stands in the record, from `zacatek` up to `konec`:
 // the compiler stores words normalised, so the word must come out of the
 // normaliser unchanged, and a line cannot hold a CR.
