@@ -312,6 +312,20 @@ const PrectenyZaznam* precti_dalsi_zaznam(CteniGramatiky& c)
     }
 }
 
+// The index of the first zero among the `kus` bytes, or `kus` when there
+// is none: a loop of fixed length without an early exit, which the
+// compiler does many bytes at a time.
+template <size_t kus>
+size_t prvni_nula(const uint8_t (&bajty)[kus])
+{
+    static_assert(kus <= UINT8_MAX);
+    uint8_t prvni = kus;
+    for (size_t k = 0; k < kus; ++k)
+        prvni =
+            std::min(prvni, bajty[k] == 0 ? static_cast<uint8_t>(k) : static_cast<uint8_t>(kus));
+    return prvni;
+}
+
 // The records without their checksum pair, 64 bytes at a time: the bytes
 // are compared with the stored form of a NUL at their places, and the
 // first equal one (memchr finds it) ends the record. Loops of a fixed
@@ -339,10 +353,8 @@ const PrectenyZaznam* precti_bez_souctu(CteniGramatiky& c)
                 const uint8_t* nuly = c.nuly.data() + pozice;
                 for (size_t k = 0; k < kus; ++k)
                     rozdil[k] = static_cast<uint8_t>(bajty[k] ^ nuly[k]);
-                const void* nula = std::memchr(rozdil, 0, kus);
-                cely = nula != nullptr;
-                pocet =
-                    cely ? static_cast<size_t>(static_cast<const uint8_t*>(nula) - rozdil) : kus;
+                pocet = prvni_nula(rozdil);
+                cely = pocet < kus;
                 char znaky[kus];
                 for (size_t k = 0; k < kus; ++k)
                     znaky[k] = static_cast<char>(puvodni_znak(
@@ -411,13 +423,11 @@ void projdi_zaznamy(CteniGramatiky& c)
             for (size_t k = 0; k < kus; ++k)
                 mezi[k] =
                     odmichej_mezihodnotu(bajty[i + k], static_cast<uint8_t>(pozice + k), klic);
-            const void* nula = std::memchr(mezi, 0, kus);
-            const size_t pocet_bajtu =
-                nula == nullptr ? kus
-                                : static_cast<size_t>(static_cast<const uint8_t*>(nula) - mezi);
+            const size_t pocet_bajtu = prvni_nula(mezi);
+            const bool nula = pocet_bajtu < kus;
             pridej_bajty(soucty, mezi, pocet_bajtu);
             i += pocet_bajtu;
-            if (nula == nullptr) {
+            if (!nula) {
                 radek = static_cast<uint16_t>(radek + kus * 256);
                 continue;
             }
