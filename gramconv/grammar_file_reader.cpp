@@ -5,7 +5,6 @@
 #include "text_output.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -17,17 +16,6 @@ namespace {
 static_assert(static_cast<uint8_t>(2 * M) != 0);
 
 using Cislo = unsigned long long;
-
-std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string text(const char* format, ...)
-{
-    std::va_list argumenty;
-    va_start(argumenty, format);
-    std::string vysledek;
-    formatuj(vysledek, format, argumenty);
-    va_end(argumenty);
-    return vysledek;
-}
 
 bool ohlas(Porucha& porucha, DruhPoruchy druh, std::string popis)
 {
@@ -84,31 +72,31 @@ bool precti_hlavicku(CteniGramatiky& c, Porucha& porucha)
     for (size_t i = 0; i <= delka_identifikace; ++i) {
         if (i == k_dispozici)
             return ohlas(porucha, DruhPoruchy::zkraceny,
-                         text("soubor je zkracen: ma jen %zu bajtu a konci v identifikacnim "
-                              "textu, ktery ma %zu bajtu a nulovy bajt",
-                              k_dispozici, delka_identifikace));
+                         naformatuj("soubor je zkracen: ma jen %zu bajtu a konci v identifikacnim "
+                                    "textu, ktery ma %zu bajtu a nulovy bajt",
+                                    k_dispozici, delka_identifikace));
         if (b[i] != ocekavany[i])
             return ohlas(porucha, DruhPoruchy::neni_gramatika,
-                         text("neni to prelozena gramatika: na bajtu %zu identifikacniho "
-                              "textu ma byt %u, je tam %u",
-                              i, ocekavany[i], b[i]));
+                         naformatuj("neni to prelozena gramatika: na bajtu %zu identifikacniho "
+                                    "textu ma byt %u, je tam %u",
+                                    i, ocekavany[i], b[i]));
     }
     if (k_dispozici <= pozice_poctu_vyplne)
-        return ohlas(
-            porucha, DruhPoruchy::zkraceny,
-            text("soubor je zkracen: konci pred poctem vyplne na bajtu %zu", pozice_poctu_vyplne));
+        return ohlas(porucha, DruhPoruchy::zkraceny,
+                     naformatuj("soubor je zkracen: konci pred poctem vyplne na bajtu %zu",
+                                pozice_poctu_vyplne));
     const unsigned pocet_vyplne = b[pozice_poctu_vyplne] ^ N;
     if (pocet_vyplne > max_pocet_vyplne)
         return ohlas(porucha, DruhPoruchy::hlavicka,
-                     text("pocet vyplne na bajtu %zu je %u, nejvic muze byt %u",
-                          pozice_poctu_vyplne, pocet_vyplne, max_pocet_vyplne));
+                     naformatuj("pocet vyplne na bajtu %zu je %u, nejvic muze byt %u",
+                                pozice_poctu_vyplne, pocet_vyplne, max_pocet_vyplne));
     c.pocet_vyplne = static_cast<uint8_t>(pocet_vyplne);
     const size_t h = delka_hlavicky(pocet_vyplne);
     const size_t cela_hlavicka = h + delka_dodatku_hlavicky;
     if (k_dispozici < cela_hlavicka)
         return ohlas(porucha, DruhPoruchy::zkraceny,
-                     text("soubor je zkracen: ma jen %zu bajtu, hlavicka jich ma %zu", k_dispozici,
-                          cela_hlavicka));
+                     naformatuj("soubor je zkracen: ma jen %zu bajtu, hlavicka jich ma %zu",
+                                k_dispozici, cela_hlavicka));
     c.zacatek_zaznamu = cela_hlavicka;
 
     // A compilation that stopped left the key and the fixed bytes as they
@@ -119,9 +107,9 @@ bool precti_hlavicku(CteniGramatiky& c, Porucha& porucha)
         for (size_t i = h; i < cela_hlavicka; ++i)
             if (b[i] != 0)
                 return ohlas(porucha, DruhPoruchy::hlavicka,
-                             text("hlavicka nedokoncene gramatiky ma na bajtu %zu hodnotu %u "
-                                  "misto 0",
-                                  i, b[i]));
+                             naformatuj("hlavicka nedokoncene gramatiky ma na bajtu %zu hodnotu %u "
+                                        "misto 0",
+                                        i, b[i]));
         c.dokoncena = false;
         c.klic = b[pozice_klice_];
         c.konec_zaznamu = c.delka_souboru;
@@ -140,24 +128,24 @@ bool precti_hlavicku(CteniGramatiky& c, Porucha& porucha)
         const size_t pozice = pozice_klice_ + 1 + i;
         if (hlavicka[pozice] != pevne_bajty[i])
             return ohlas(porucha, DruhPoruchy::hlavicka,
-                         text("pevny bajt hlavicky na bajtu %zu ma po odmichani klicem %u "
-                              "hodnotu %u misto %u (je poskozen on nebo klic na bajtu %zu)",
-                              pozice, klic, hlavicka[pozice], pevne_bajty[i], pozice_klice_));
+                         naformatuj("pevny bajt hlavicky na bajtu %zu ma po odmichani klicem %u "
+                                    "hodnotu %u misto %u (je poskozen on nebo klic na bajtu %zu)",
+                                    pozice, klic, hlavicka[pozice], pevne_bajty[i], pozice_klice_));
     }
     pridej_bajty(c.soucty_hlavicky, hlavicka, h + 2);
     if (c.soucty_hlavicky.soucet != b[h + 2] || c.soucty_hlavicky.xor_ != b[h + 3])
         return ohlas(porucha, DruhPoruchy::soucet_hlavicky,
-                     text("kontrolni soucet hlavicky nesouhlasi: na bajtech %zu a %zu je "
-                          "ulozen soucet %u a xor %u, hlavicka dava soucet %u a xor %u",
-                          h + 2, h + 3, b[h + 2], b[h + 3], c.soucty_hlavicky.soucet,
-                          c.soucty_hlavicky.xor_));
+                     naformatuj("kontrolni soucet hlavicky nesouhlasi: na bajtech %zu a %zu je "
+                                "ulozen soucet %u a xor %u, hlavicka dava soucet %u a xor %u",
+                                h + 2, h + 3, b[h + 2], b[h + 3], c.soucty_hlavicky.soucet,
+                                c.soucty_hlavicky.xor_));
     c.klic = klic;
     c.pocet_bloku = static_cast<uint16_t>(nacti_cislo(hlavicka + h, 2));
     if (c.delka_souboru < cela_hlavicka + delka_zaverecneho_souctu)
         return ohlas(porucha, DruhPoruchy::zkraceny,
-                     text("soubor je zkracen: ma jen %llu bajtu, za hlavickou chybi "
-                          "zaverecny kontrolni soucet",
-                          static_cast<Cislo>(c.delka_souboru)));
+                     naformatuj("soubor je zkracen: ma jen %llu bajtu, za hlavickou chybi "
+                                "zaverecny kontrolni soucet",
+                                static_cast<Cislo>(c.delka_souboru)));
     c.konec_zaznamu = c.delka_souboru - delka_zaverecneho_souctu;
     return true;
 }
@@ -197,27 +185,29 @@ void zacni_zaznamy(CteniGramatiky& c)
 
 std::string popis_zaznamu(uint64_t cislo, uint64_t pozice)
 {
-    return text("%lu. zaznam od bajtu %llu", static_cast<unsigned long>(cislo),
-                static_cast<Cislo>(pozice));
+    return naformatuj("%lu. zaznam od bajtu %llu", static_cast<unsigned long>(cislo),
+                      static_cast<Cislo>(pozice));
 }
 
 bool dokonci_nedokoncenou(CteniGramatiky& c, Porucha& porucha)
 {
     if (c.delka_rozpracovaneho != 0)
-        return ohlas(porucha, DruhPoruchy::zkraceny,
-                     text("soubor je zkracen: nedokoncena gramatika konci uprostred zaznamu "
-                          "(%s)",
-                          popis_zaznamu(c.pocet_zaznamu + 1, c.zacatek_rozpracovaneho).c_str()));
+        return ohlas(
+            porucha, DruhPoruchy::zkraceny,
+            naformatuj("soubor je zkracen: nedokoncena gramatika konci uprostred zaznamu "
+                       "(%s)",
+                       popis_zaznamu(c.pocet_zaznamu + 1, c.zacatek_rozpracovaneho).c_str()));
     if (c.pocet_zaznamu > nejvic_zaznamu(max_pocet_bloku))
         return ohlas(porucha, DruhPoruchy::pocet_bloku,
-                     text("nedokoncena gramatika ma %lu zaznamu, do %u bloku se jich vejde "
-                          "nejvic %llu",
-                          static_cast<unsigned long>(c.pocet_zaznamu), max_pocet_bloku,
-                          static_cast<Cislo>(nejvic_zaznamu(max_pocet_bloku))));
-    return ohlas(porucha, DruhPoruchy::nedokonceny,
-                 text("nedokoncena gramatika: preklad skoncil chybou po %lu. zaznamu, hlavicka "
-                      "nema pocet bloku ani kontrolni soucet a chybi zaverecny kontrolni soucet",
-                      static_cast<unsigned long>(c.pocet_zaznamu)));
+                     naformatuj("nedokoncena gramatika ma %lu zaznamu, do %u bloku se jich vejde "
+                                "nejvic %llu",
+                                static_cast<unsigned long>(c.pocet_zaznamu), max_pocet_bloku,
+                                static_cast<Cislo>(nejvic_zaznamu(max_pocet_bloku))));
+    return ohlas(
+        porucha, DruhPoruchy::nedokonceny,
+        naformatuj("nedokoncena gramatika: preklad skoncil chybou po %lu. zaznamu, hlavicka "
+                   "nema pocet bloku ani kontrolni soucet a chybi zaverecny kontrolni soucet",
+                   static_cast<unsigned long>(c.pocet_zaznamu)));
 }
 
 }  // namespace
@@ -489,13 +479,14 @@ bool dokonci_cteni(CteniGramatiky& c, Porucha& porucha)
     if (na_hranici && soucet_sedi) {
         if (muze_koncit(c, c.pocet_zaznamu))
             return true;
-        return ohlas(porucha, DruhPoruchy::pocet_bloku,
-                     text("pocet bloku nesouhlasi se zaznamy: hlavicka udava na bajtech %zu a "
-                          "%zu %u bloku, tedy %llu az %llu zaznamu, soubor jich ma %lu",
-                          c.zacatek_zaznamu - 4, c.zacatek_zaznamu - 3, c.pocet_bloku,
-                          static_cast<Cislo>(nejmene_zaznamu(c.pocet_bloku)),
-                          static_cast<Cislo>(nejvic_zaznamu(c.pocet_bloku)),
-                          static_cast<unsigned long>(c.pocet_zaznamu)));
+        return ohlas(
+            porucha, DruhPoruchy::pocet_bloku,
+            naformatuj("pocet bloku nesouhlasi se zaznamy: hlavicka udava na bajtech %zu a "
+                       "%zu %u bloku, tedy %llu az %llu zaznamu, soubor jich ma %lu",
+                       c.zacatek_zaznamu - 4, c.zacatek_zaznamu - 3, c.pocet_bloku,
+                       static_cast<Cislo>(nejmene_zaznamu(c.pocet_bloku)),
+                       static_cast<Cislo>(nejvic_zaznamu(c.pocet_bloku)),
+                       static_cast<unsigned long>(c.pocet_zaznamu)));
     }
 
     // A trailer that matches before the end: the file goes on after it.
@@ -508,13 +499,13 @@ bool dokonci_cteni(CteniGramatiky& c, Porucha& porucha)
             return ohlas_chybu_cteni(porucha);
         if (bajty[0] == konec.soucty.soucet && bajty[1] == konec.soucty.xor_) {
             const uint64_t konec_gramatiky = konec.pozice + delka_zaverecneho_souctu;
-            return ohlas(porucha, DruhPoruchy::bajty_navic,
-                         text("za zaverecnym kontrolnim souctem na bajtech %llu a %llu "
-                              "nasleduje jeste %llu bajtu: gramatika ma %llu bajtu, soubor %llu",
-                              static_cast<Cislo>(konec.pozice),
-                              static_cast<Cislo>(konec.pozice + 1),
-                              static_cast<Cislo>(e - konec_gramatiky),
-                              static_cast<Cislo>(konec_gramatiky), static_cast<Cislo>(e)));
+            return ohlas(
+                porucha, DruhPoruchy::bajty_navic,
+                naformatuj("za zaverecnym kontrolnim souctem na bajtech %llu a %llu "
+                           "nasleduje jeste %llu bajtu: gramatika ma %llu bajtu, soubor %llu",
+                           static_cast<Cislo>(konec.pozice), static_cast<Cislo>(konec.pozice + 1),
+                           static_cast<Cislo>(e - konec_gramatiky),
+                           static_cast<Cislo>(konec_gramatiky), static_cast<Cislo>(e)));
         }
     }
 
@@ -533,33 +524,35 @@ bool dokonci_cteni(CteniGramatiky& c, Porucha& porucha)
         ++pocet;
         const bool posledni = i + 1 == sizeof zaver;
         if (muze_koncit(c, pocet) && (posledni || zaver[i + 1] == soucty.soucet))
-            return ohlas(porucha, DruhPoruchy::zkraceny,
-                         text("soubor je zkracen: za %lu. zaznamem, ktery konci na bajtu %llu, "
-                              "chybi %s zaverecneho kontrolniho souctu",
-                              static_cast<unsigned long>(pocet),
-                              static_cast<Cislo>(c.konec_zaznamu + i),
-                              posledni ? "oba bajty" : "posledni bajt"));
+            return ohlas(
+                porucha, DruhPoruchy::zkraceny,
+                naformatuj("soubor je zkracen: za %lu. zaznamem, ktery konci na bajtu %llu, "
+                           "chybi %s zaverecneho kontrolniho souctu",
+                           static_cast<unsigned long>(pocet),
+                           static_cast<Cislo>(c.konec_zaznamu + i),
+                           posledni ? "oba bajty" : "posledni bajt"));
     }
 
     if (na_hranici)
         return ohlas(porucha, DruhPoruchy::soucet_zaznamu,
-                     text("kontrolni soucet zaznamu nesouhlasi: na bajtech %llu a %llu je "
-                          "ulozen soucet %u a xor %u, zaznamy davaji soucet %u a xor %u",
-                          static_cast<Cislo>(c.konec_zaznamu),
-                          static_cast<Cislo>(c.konec_zaznamu + 1), zaver[0], zaver[1], soucet,
-                          xor_));
+                     naformatuj("kontrolni soucet zaznamu nesouhlasi: na bajtech %llu a %llu je "
+                                "ulozen soucet %u a xor %u, zaznamy davaji soucet %u a xor %u",
+                                static_cast<Cislo>(c.konec_zaznamu),
+                                static_cast<Cislo>(c.konec_zaznamu + 1), zaver[0], zaver[1], soucet,
+                                xor_));
     if (c.pocet_zaznamu < nejmene_zaznamu(c.pocet_bloku))
-        return ohlas(porucha, DruhPoruchy::zkraceny,
-                     text("soubor je zkracen: konci uprostred zaznamu (%s); hlavicka udava %u "
-                          "bloku, tedy nejmene %llu zaznamu, celych je jen %lu",
-                          popis_zaznamu(c.pocet_zaznamu + 1, c.zacatek_rozpracovaneho).c_str(),
-                          c.pocet_bloku, static_cast<Cislo>(nejmene_zaznamu(c.pocet_bloku)),
-                          static_cast<unsigned long>(c.pocet_zaznamu)));
+        return ohlas(
+            porucha, DruhPoruchy::zkraceny,
+            naformatuj("soubor je zkracen: konci uprostred zaznamu (%s); hlavicka udava %u "
+                       "bloku, tedy nejmene %llu zaznamu, celych je jen %lu",
+                       popis_zaznamu(c.pocet_zaznamu + 1, c.zacatek_rozpracovaneho).c_str(),
+                       c.pocet_bloku, static_cast<Cislo>(nejmene_zaznamu(c.pocet_bloku)),
+                       static_cast<unsigned long>(c.pocet_zaznamu)));
     return ohlas(porucha, DruhPoruchy::soucet_zaznamu,
-                 text("zaznamy jsou poskozeny: posledni zaznam (%s) nekonci pred zaverecnym "
-                      "kontrolnim souctem na bajtu %llu",
-                      popis_zaznamu(c.pocet_zaznamu + 1, c.zacatek_rozpracovaneho).c_str(),
-                      static_cast<Cislo>(c.konec_zaznamu)));
+                 naformatuj("zaznamy jsou poskozeny: posledni zaznam (%s) nekonci pred zaverecnym "
+                            "kontrolnim souctem na bajtu %llu",
+                            popis_zaznamu(c.pocet_zaznamu + 1, c.zacatek_rozpracovaneho).c_str(),
+                            static_cast<Cislo>(c.konec_zaznamu)));
 }
 
 namespace {
@@ -579,8 +572,8 @@ bool precti_do_pameti(std::string_view obsah, PrectenaGramatika& g, Porucha& por
     while (const PrectenyZaznam* zaznam = precti_zaznam(*cteni)) {
         if (zaznam->delka > max_delka_zaznamu && prilis_dlouhy.empty())
             prilis_dlouhy =
-                text("%s je delsi nez %zu bajtu",
-                     popis_zaznamu(zaznam->cislo, zaznam->pozice).c_str(), max_delka_zaznamu);
+                naformatuj("%s je delsi nez %zu bajtu",
+                           popis_zaznamu(zaznam->cislo, zaznam->pozice).c_str(), max_delka_zaznamu);
         g.zaznamy.emplace_back(zaznam->bajty, std::min(zaznam->delka, max_delka_zaznamu));
     }
     g.pocet_vyplne = cteni->pocet_vyplne;

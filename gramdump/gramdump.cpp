@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 
 #include <array>
-#include <cstdarg>
 #include <cstring>
 #include <memory>
 
@@ -24,17 +23,6 @@ constexpr const char* poznamka[volnych_radku] = {
     "Komentare a texty volnych radku se do prelozene gramatiky neukladaji,",
     "proto je z ni nelze obnovit.",
 };
-
-std::string text(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string text(const char* format, ...)
-{
-    std::va_list argumenty;
-    va_start(argumenty, format);
-    std::string vysledek;
-    formatuj(vysledek, format, argumenty);
-    va_end(argumenty);
-    return vysledek;
-}
 
 // The grammar source goes out through one fixed buffer.
 struct Vystup {
@@ -113,7 +101,7 @@ bool obnov_zaznam(const PrectenyZaznam& zaznam, Obnova& obnova)
     if (zaznam.delka > max_delka_zaznamu) {
         obnova.chyba.pozice = 0;
         obnova.chyba.duvod =
-            text("zaznam ma %zu bajtu, nejvic muze mit %zu", zaznam.delka, max_delka_zaznamu);
+            naformatuj("zaznam ma %zu bajtu, nejvic muze mit %zu", zaznam.delka, max_delka_zaznamu);
         return false;
     }
     if (misto(zaznam.cislo).v_bloku == 0)
@@ -125,14 +113,14 @@ bool obnov_zaznam(const PrectenyZaznam& zaznam, Obnova& obnova)
 std::string popis_nezapsatelneho(const PrectenyZaznam& zaznam, const Nezapsatelny& chyba)
 {
     const MistoZaznamu m = misto(zaznam.cislo);
-    std::string popis =
-        text("%lu. zaznam od bajtu %llu (blok %llu, radek %llu zdroje) nelze zapsat jako zdroj: "
-             "%s",
-             static_cast<unsigned long>(zaznam.cislo),
-             static_cast<unsigned long long>(zaznam.pozice), m.blok, m.radek, chyba.duvod.c_str());
+    std::string popis = naformatuj(
+        "%lu. zaznam od bajtu %llu (blok %llu, radek %llu zdroje) nelze zapsat jako zdroj: "
+        "%s",
+        static_cast<unsigned long>(zaznam.cislo), static_cast<unsigned long long>(zaznam.pozice),
+        m.blok, m.radek, chyba.duvod.c_str());
     if (chyba.pozice != 0)
-        popis += text(" (%zu. bajt zaznamu, bajt %llu souboru)", chyba.pozice,
-                      static_cast<unsigned long long>(zaznam.pozice + chyba.pozice - 1));
+        popis += naformatuj(" (%zu. bajt zaznamu, bajt %llu souboru)", chyba.pozice,
+                            static_cast<unsigned long long>(zaznam.pozice + chyba.pozice - 1));
     return popis;
 }
 

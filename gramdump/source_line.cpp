@@ -1,6 +1,7 @@
 #include "source_line.h"
 
 #include "attribute_table.h"
+#include "text_output.h"
 #include "word_normaliser.h"
 
 #include <cstdarg>
@@ -63,13 +64,11 @@ struct Obnova {
 
     bool odmitni(size_t kde, const char* format, ...) __attribute__((format(printf, 3, 4)))
     {
-        char text[200];
         std::va_list argumenty;
         va_start(argumenty, format);
-        std::vsnprintf(text, sizeof text, format, argumenty);
+        formatuj(chyba.duvod, format, argumenty);
         va_end(argumenty);
         chyba.pozice = kde + 1;
-        chyba.duvod = text;
         return false;
     }
 };

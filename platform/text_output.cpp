@@ -32,6 +32,16 @@ bool formatuj(std::string& text, const char* format, std::va_list argumenty)
     return true;
 }
 
+std::string naformatuj(const char* format, ...)
+{
+    std::va_list argumenty;
+    va_start(argumenty, format);
+    std::string text;
+    formatuj(text, format, argumenty);
+    va_end(argumenty);
+    return text;
+}
+
 bool pis_format(std::FILE* vystup, const char* format, ...)
 {
     std::va_list argumenty;

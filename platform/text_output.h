@@ -15,6 +15,9 @@ inline constexpr std::string_view konec_radku = "\r\n";
 bool formatuj(std::string& text, const char* format, std::va_list argumenty)
     __attribute__((format(printf, 2, 0)));
 
+// What printf would make of `format` and the arguments after it.
+std::string naformatuj(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Writes `text` with each "\n" as CR LF. Returns false when a write failed.
 bool pis_text(std::FILE* vystup, std::string_view text);
 
