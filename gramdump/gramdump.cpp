@@ -1,10 +1,9 @@
 #include "gramdump.h"
 
+#include "files.h"
 #include "grammar_file_reader.h"
 #include "source_line.h"
 #include "text_output.h"
-
-#include <sys/stat.h>
 
 #include <array>
 #include <cstring>
@@ -133,16 +132,6 @@ void zakonci_blok(Vystup& vystup, bool prvni)
     vystup.pis_radek("");
 }
 
-// Whether the two streams are one regular file: the print would write over
-// the file it reads (a closed standard output lets the file take its place).
-bool vystup_je_vstupem(std::FILE* a, std::FILE* b)
-{
-    struct stat prvni, druhy;
-    const int fa = fileno(a), fb = fileno(b);
-    return fa >= 0 && fb >= 0 && fstat(fa, &prvni) == 0 && fstat(fb, &druhy) == 0 &&
-           S_ISREG(prvni.st_mode) && prvni.st_dev == druhy.st_dev && prvni.st_ino == druhy.st_ino;
-}
-
 // The second pass: every record as its source line, in the 14-line layout;
 // a last block with fewer than eight records ends with a "~" line. The
 // first record that no line compiles into ends the print, and
@@ -180,7 +169,9 @@ bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup, std::s
 VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
 {
     VysledekVypisu vysledek;
-    if (vystup_je_vstupem(gramatika, vystup)) {
+    // The print would write over the file it reads (a closed standard output
+    // lets the file take its place).
+    if (jsou_tentyz_soubor(gramatika, vystup)) {
         vysledek.status = status_nelze_cist;
         vysledek.zpravy.push_back("soubor je zaroven standardnim vystupem, vypis by jej prepsal");
         return vysledek;

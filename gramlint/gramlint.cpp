@@ -10,8 +10,6 @@
 #include "line_compiler.h"
 #include "line_reader.h"
 
-#include <sys/stat.h>
-
 #include <memory>
 
 namespace {
@@ -206,17 +204,6 @@ VysledekKontroly zkontroluj_gramatiku(std::FILE* vstup, const std::string& jmeno
     if (zkontroluj_soubor(k, vstup))
         zkontroluj_radky(k, vstup);
     return k.vysledek;
-}
-
-bool je_tentyz_soubor(std::FILE* vstup, std::FILE* vystup)
-{
-    const int cislo_vstupu = fileno(vstup);
-    const int cislo_vystupu = fileno(vystup);
-    struct stat a, b;
-    if (cislo_vstupu < 0 || cislo_vystupu < 0 || fstat(cislo_vstupu, &a) != 0 ||
-        fstat(cislo_vystupu, &b) != 0)
-        return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 std::string zobraz_ridici_znaky(std::string_view text)

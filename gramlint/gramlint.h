@@ -45,10 +45,6 @@ struct VysledekKontroly {
 VysledekKontroly zkontroluj_gramatiku(std::FILE* vstup, const std::string& jmeno,
                                       std::FILE* vystup);
 
-// Whether `vystup` writes into the very file that `vstup` reads: findings
-// written there would overwrite the grammar or be read back as its lines.
-bool je_tentyz_soubor(std::FILE* vstup, std::FILE* vystup);
-
 // `text` with every control byte (0 to 31, and 127) written as \xHH with
 // upper-case digits, so that a finding stays on one line.
 std::string zobraz_ridici_znaky(std::string_view text);

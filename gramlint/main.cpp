@@ -5,6 +5,7 @@
 #include "descriptors.h"
 #include "fatal_error.h"
 #include "file_handle.h"
+#include "files.h"
 #include "gramlint.h"
 #include "tool_options.h"
 
@@ -47,7 +48,8 @@ int main(int argc, char** argv)
         Soubor vstup(otevri_soubor(jmeno, "rb"));
         if (!vstup)
             throw Chyba{"soubor " + jmeno + " nelze otevrit", status_potiz};
-        if (je_tentyz_soubor(vstup.get(), stdout))
+        // Findings written there would overwrite the grammar.
+        if (jsou_tentyz_soubor(vstup.get(), stdout))
             throw Chyba{"soubor " + jmeno + " je zaroven standardnim vystupem", status_potiz};
         const VysledekKontroly vysledek = zkontroluj_gramatiku(vstup.get(), jmeno, stdout);
         if (vysledek.nalezu_souboru + vysledek.chyb_radku > 0)

@@ -256,6 +256,16 @@ std::FILE* otevri_vystup(const std::string& jmeno, const char* rezim,
     return soubor;
 }
 
+bool jsou_tentyz_soubor(std::FILE* a, std::FILE* b)
+{
+    const int popisovac_a = fileno(a);  // -1 for a stream in memory
+    const int popisovac_b = fileno(b);
+    struct stat udaje_a = {};
+    struct stat udaje_b = {};
+    return popisovac_a >= 0 && popisovac_b >= 0 && fstat(popisovac_a, &udaje_a) == 0 &&
+           fstat(popisovac_b, &udaje_b) == 0 && stejne_soubory(udaje_a, udaje_b);
+}
+
 std::optional<bool> stejny_soubor(std::FILE* soubor, const std::string& jmeno)
 {
     struct stat otevreny = {};

@@ -55,6 +55,11 @@ bool vyprazdni_vystup(std::FILE* soubor);
 // that a caller never takes them for two files unawares.
 std::optional<bool> stejny_soubor(std::FILE* soubor, const std::string& jmeno);
 
+// Whether the two open streams are one file (device and inode): a tool
+// that writes to standard output must not write into the file it reads.
+// False when either cannot be told (a stream in memory).
+bool jsou_tentyz_soubor(std::FILE* a, std::FILE* b);
+
 // The length of the stream `soubor` in bytes, its position put back to its
 // start; nothing when either cannot be done.
 std::optional<uint64_t> zjisti_delku(std::FILE* soubor);
