@@ -6,6 +6,7 @@
 // stops with, at the line and the position that message names, and there
 // is no line error exactly when gramconv succeeds.
 
+#include "compile_in_memory.h"
 #include "compiler.h"
 #include "fatal_error.h"
 #include "gramconv_messages.h"
@@ -115,18 +116,10 @@ void over_cisla(const std::string& zprava, const Nalez& nalez)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const Preklad preklad = preloz_v_pameti(data, size, NahodneHodnoty{});
     std::optional<std::string> chyba;
-    {
-        Soubor vstup = otevri_v_pameti(data, size);
-        Soubor gramatika(std::tmpfile());
-        std::FILE* vystup = gramatika.get();
-        PametovyVystup konzole;
-        try {
-            preloz_gramatiku(vstup.get(), vystup, konzole.stream, NahodneHodnoty{}, nullptr);
-        } catch (const Chyba& c) {
-            chyba = c.zprava;
-        }
-    }
+    if (!preklad.preveden)
+        chyba = preklad.chyba;
 
     Soubor vstup = otevri_v_pameti(data, size);
     PametovyVystup vystup;

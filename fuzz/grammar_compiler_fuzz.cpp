@@ -4,6 +4,7 @@
 // ends with one of the compiler's messages and leaves the records of the
 // lines before the faulty one behind an unfinished header.
 
+#include "compile_in_memory.h"
 #include "compile_state.h"
 #include "compiler.h"
 #include "fatal_error.h"
@@ -64,54 +65,25 @@ std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
     return zaznamy;
 }
 
-std::string cely_obsah(std::FILE* soubor)
-{
-    std::string obsah;
-    std::fflush(soubor);
-    std::rewind(soubor);
-    int znak;
-    while ((znak = std::getc(soubor)) != EOF)
-        obsah += static_cast<char>(znak);
-    return obsah;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The random values of the file, taken from the input so the key and
-    // the filler vary too.
-    NahodneHodnoty hodnoty;
-    uint8_t soucet = 0;
-    for (size_t i = 0; i < size; ++i)
-        soucet = static_cast<uint8_t>(soucet * 31 + data[i]);
-    hodnoty.klic = soucet;
-    hodnoty.pocet_vyplne = static_cast<uint8_t>(size % (max_pocet_vyplne + 1));
-    for (size_t i = 0; i < hodnoty.pocet_vyplne; ++i)
-        hodnoty.vypln[i] = static_cast<uint8_t>(soucet + i);
-
-    Soubor vstup = otevri_v_pameti(data, size);
-    std::FILE* vystup = std::tmpfile();
-    PametovyVystup konzole;
-    bool preveden = false;
-    try {
-        preloz_gramatiku(vstup.get(), vystup, konzole.stream, hodnoty, nullptr);
-        preveden = true;
-    } catch (const Chyba& chyba) {
-        if (!je_zprava_prekladace(chyba.zprava) || chyba.zprava.rfind("\rNemuzu", 0) == 0)
-            std::abort();
-    }
-    const std::string soubor = cely_obsah(vystup);
-    std::fclose(vystup);
+    const NahodneHodnoty hodnoty = hodnoty_ze_vstupu(data, size);
+    const Preklad preklad = preloz_v_pameti(data, size, hodnoty);
+    if (!preklad.preveden &&
+        (!je_zprava_prekladace(preklad.chyba) || preklad.chyba.rfind("\rNemuzu", 0) == 0))
+        std::abort();
+    const std::string& soubor = preklad.soubor;
 
     PrectenaGramatika gramatika;
     std::string chyba;
-    if (preveden) {
-        if (konzole.text() != "Soubor uspesne preveden.\r\n" ||
+    if (preklad.preveden) {
+        if (preklad.konzole != "Soubor uspesne preveden.\r\n" ||
             !precti_gramatiku(soubor, gramatika, chyba) || gramatika.klic != hodnoty.klic ||
             gramatika.pocet_vyplne != hodnoty.pocet_vyplne)
             std::abort();
-    } else if (!konzole.text().empty() ||
+    } else if (!preklad.konzole.empty() ||
                !precti_nedokoncenou_gramatiku(soubor, gramatika, chyba)) {
         std::abort();
     }

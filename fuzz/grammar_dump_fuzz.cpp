@@ -10,15 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    NahodneHodnoty hodnoty;
-    uint8_t soucet = 0;
-    for (size_t i = 0; i < size; ++i)
-        soucet = static_cast<uint8_t>(soucet * 31 + data[i]);
-    hodnoty.klic = soucet;
-    hodnoty.pocet_vyplne = static_cast<uint8_t>(size % (max_pocet_vyplne + 1));
-    for (size_t i = 0; i < hodnoty.pocet_vyplne; ++i)
-        hodnoty.vypln[i] = static_cast<uint8_t>(soucet ^ i);
-
+    const NahodneHodnoty hodnoty = hodnoty_ze_vstupu(data, size);
     const std::string zdroj(reinterpret_cast<const char*>(data), size);
     const Preklad prvni = preloz_v_pameti(zdroj, hodnoty);
     const Vypis vypis = vypis_v_pameti(prvni.soubor);
