@@ -94,25 +94,12 @@ void precti_roury(const std::vector<Spusteny>& spustene, std::vector<Beh>& behy)
     }
 }
 
-void pockej(pid_t potomek, Beh& beh)
-{
-    int stav = 0;
-    rusage vyuziti = {};
-    while (wait4(potomek, &stav, 0, &vyuziti) < 0) {
-        if (errno != EINTR)
-            throw std::runtime_error("wait4 failed");
-    }
-    if (WIFEXITED(stav))
-        beh.status = WEXITSTATUS(stav);
-    beh.pamet_kib = vyuziti.ru_maxrss;
-}
-
 std::vector<Beh> dokonci(const std::vector<Spusteny>& spustene)
 {
     std::vector<Beh> behy(spustene.size());
     precti_roury(spustene, behy);
     for (size_t i = 0; i < spustene.size(); ++i)
-        pockej(spustene[i].potomek, behy[i]);
+        pockej_na_program(spustene[i].potomek, behy[i]);
     return behy;
 }
 
@@ -139,4 +126,17 @@ std::vector<Beh> spust_soucasne(const std::string& program, const std::string& a
     for (size_t i = 0; i < pocet; ++i)
         spustene.push_back(spust(program, adresar, {}, Podminky{}));
     return dokonci(spustene);
+}
+
+void pockej_na_program(pid_t potomek, Beh& beh)
+{
+    int stav = 0;
+    rusage vyuziti = {};
+    while (wait4(potomek, &stav, 0, &vyuziti) < 0) {
+        if (errno != EINTR)
+            throw std::runtime_error("wait4 failed");
+    }
+    if (WIFEXITED(stav))
+        beh.status = WEXITSTATUS(stav);
+    beh.pamet_kib = vyuziti.ru_maxrss;
 }

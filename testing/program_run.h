@@ -4,6 +4,7 @@
 // for byte and its exit status.
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <string>
 #include <vector>
@@ -37,3 +38,7 @@ Beh spust_program(const std::string& program, const std::string& adresar,
 // Starts `pocet` runs of `program` in `adresar` at once and waits for all.
 std::vector<Beh> spust_soucasne(const std::string& program, const std::string& adresar,
                                 size_t pocet);
+
+// Waits for the started process `potomek` to end and puts its exit status
+// and peak memory into `beh`.
+void pockej_na_program(pid_t potomek, Beh& beh);

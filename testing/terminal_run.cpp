@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pty.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -49,12 +48,6 @@ Beh spust_na_terminalu(const std::string& program, const std::string& adresar,
             break;
     }
     close(ovladac);
-    int stav = 0;
-    while (waitpid(potomek, &stav, 0) < 0) {
-        if (errno != EINTR)
-            throw std::runtime_error("waitpid failed");
-    }
-    if (WIFEXITED(stav))
-        beh.status = WEXITSTATUS(stav);
+    pockej_na_program(potomek, beh);
     return beh;
 }
