@@ -4,6 +4,7 @@
 #include "cheatgen.h"
 #include "descriptors.h"
 #include "fatal_error.h"
+#include "terminal_text.h"
 #include "text_output.h"
 
 #include <cstdio>
@@ -14,7 +15,7 @@ int main()
     try {
         vytvor_cheat();
     } catch (const Chyba& chyba) {
-        pis_text(stdout, chyba.zprava);
+        pis_zpravu(stdout, chyba.zprava);
         return chyba.status;
     }
     return status_ok;

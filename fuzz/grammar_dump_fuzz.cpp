@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
-    if (vypis.vysledek.status != status_poskozeny || vypis.vysledek.zpravy.size() != 1 ||
+    if (vypis.vysledek.status != status_nalezy || vypis.vysledek.zpravy.size() != 1 ||
         vypis.vysledek.zpravy[0].rfind("nedokoncena gramatika: ", 0) != 0)
         std::abort();
     PrectenaGramatika nedokoncena, znovu;

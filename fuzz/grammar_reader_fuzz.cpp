@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         return 0;
     }
-    if (vysledek.status != status_poskozeny || vysledek.zpravy.empty() ||
+    if (vysledek.status != status_nalezy || vysledek.zpravy.empty() ||
         porucha.druh == DruhPoruchy::nelze_cist)
         std::abort();
     for (const std::string& zprava : vysledek.zpravy)

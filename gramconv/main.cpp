@@ -7,6 +7,7 @@
 #include "compiler.h"
 #include "descriptors.h"
 #include "files.h"
+#include "terminal_text.h"
 #include "text_output.h"
 
 #include <cstdio>
@@ -29,7 +30,7 @@ int main()
         preloz_gramatiku(vstup, vystup, stdout, losuj_hodnoty(), jmeno_gramatiky);
         std::fclose(vstup);
     } catch (const Chyba& chyba) {
-        pis_text(stdout, chyba.zprava);
+        pis_zpravu(stdout, chyba.zprava);
         return chyba.status;
     }
     return status_uspechu;

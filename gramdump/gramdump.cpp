@@ -3,6 +3,7 @@
 #include "files.h"
 #include "grammar_file_reader.h"
 #include "source_line.h"
+#include "terminal_text.h"
 #include "text_output.h"
 
 #include <array>
@@ -30,22 +31,29 @@ struct Vystup {
     size_t delka = 0;
     bool selhal = false;
 
-    void vyprazdni()
+    // Writes what the buffer holds, except a CR at its end before the last
+    // flush: on a terminal a CR shows as itself only with its LF after it.
+    void vyprazdni(bool posledni = false)
     {
-        if (delka != 0 && !selhal && std::fwrite(blok.data(), 1, delka, proud) != delka)
+        const size_t pocet = !posledni && delka != 0 && blok[delka - 1] == '\r' ? delka - 1 : delka;
+        if (pocet != 0 && !selhal &&
+            !pis_z_dat(proud, std::string_view(blok.data(), pocet), Puvod::kodova_stranka_1250))
             selhal = true;
-        delka = 0;
+        std::memmove(blok.data(), blok.data() + pocet, delka - pocet);
+        delka -= pocet;
     }
     void pis(const char* bajty, size_t pocet)
     {
-        if (pocet > blok.size() - delka) {
-            vyprazdni();
-            if (pocet > blok.size()) {
-                if (!selhal && std::fwrite(bajty, 1, pocet, proud) != pocet)
-                    selhal = true;
-                return;
-            }
+        if (pocet >= blok.size()) {
+            vyprazdni(true);
+            if (!selhal &&
+                !pis_z_dat(proud, std::string_view(bajty, pocet), Puvod::kodova_stranka_1250))
+                selhal = true;
+            return;
         }
+        // At most a CR stays behind, so the bytes fit after it.
+        if (pocet > blok.size() - delka)
+            vyprazdni();
         std::memcpy(blok.data() + delka, bajty, pocet);
         delka += pocet;
     }
@@ -169,29 +177,20 @@ bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup, std::s
 VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
 {
     VysledekVypisu vysledek;
-    // The print would write over the file it reads (a closed standard output
-    // lets the file take its place).
-    if (jsou_tentyz_soubor(gramatika, vystup)) {
-        vysledek.status = status_nelze_cist;
-        vysledek.zpravy.push_back("soubor je zaroven standardnim vystupem, vypis by jej prepsal");
-        return vysledek;
-    }
     auto cteni = std::make_unique<CteniGramatiky>();
     auto obnova = std::make_unique<Obnova>();
     Porucha porucha;
 
     // First pass: the header, the checksums and the end of the file.
     if (!zacni_cteni(*cteni, gramatika, porucha)) {
-        vysledek.status =
-            porucha.druh == DruhPoruchy::nelze_cist ? status_nelze_cist : status_poskozeny;
+        vysledek.status = porucha.druh == DruhPoruchy::nelze_cist ? status_potiz : status_nalezy;
         vysledek.zpravy.push_back(porucha.popis);
         return vysledek;
     }
     projdi_zaznamy(*cteni);
     dokonci_cteni(*cteni, porucha);
     if (porucha.druh != DruhPoruchy::zadna) {
-        vysledek.status =
-            porucha.druh == DruhPoruchy::nelze_cist ? status_nelze_cist : status_poskozeny;
+        vysledek.status = porucha.druh == DruhPoruchy::nelze_cist ? status_potiz : status_nalezy;
         vysledek.zpravy.push_back(porucha.popis);
     }
     // A damaged file is not printed; an unfinished one is, so the author
@@ -210,17 +209,17 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
     std::string nezapsatelny;
     const bool na_zacatku = vrat_na_zaznamy(*cteni);
     const bool vypsano = na_zacatku && vypis_zaznamy(*cteni, *obnova, *zapis, nezapsatelny);
-    zapis->vyprazdni();
+    zapis->vyprazdni(true);
     if (!nezapsatelny.empty()) {
-        vysledek.status = status_poskozeny;
+        vysledek.status = status_nalezy;
         vysledek.zpravy.push_back(nezapsatelny);
     } else if (!vypsano || cteni->chyba_cteni || cteni->pozice != cteni->konec_zaznamu ||
                cteni->pocet_zaznamu != pocet) {
-        vysledek.status = status_nelze_cist;
+        vysledek.status = status_potiz;
         vysledek.zpravy = {"soubor se behem cteni zmenil, vypis neplati"};
     } else if (zapis->selhal) {
         // The caller finds the stream in error and says so.
-        vysledek.status = status_nelze_cist;
+        vysledek.status = status_potiz;
     }
     return vysledek;
 }

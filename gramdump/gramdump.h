@@ -2,18 +2,17 @@
 // gramdump: checks a binary grammar file and prints it back as a grammar
 // source that gramconv compiles into the same records.
 
+#include "tool_status.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// Exit statuses.
-inline constexpr int status_v_poradku = 0;  // a sound file, printed whole
-// The file cannot be read (or is not a regular file), the output cannot be
-// written, or the command line is wrong.
-inline constexpr int status_nelze_cist = 1;
-// The file is damaged, or was left by a compilation that stopped on an
-// error (its records are then printed all the same).
-inline constexpr int status_poskozeny = 2;
+// Exit statuses, the tools' scheme: status_v_poradku for a sound file,
+// printed whole; status_nalezy for a damaged file, or one left by a
+// compilation that stopped on an error (its records are then printed all
+// the same); status_potiz when the file cannot be read or the output
+// cannot be written.
 
 inline constexpr char vychozi_gramatika[] = "DRMOLEK.DGB";
 

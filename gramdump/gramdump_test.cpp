@@ -160,7 +160,7 @@ TEST(Gramdump, PrintsTheRecordsOfAnUnfinishedFile)
     ASSERT_EQ(puvodni.zaznamy.size(), 26u);
 
     const Beh beh = vypis(soubor);
-    EXPECT_EQ(beh.status, status_poskozeny);
+    EXPECT_EQ(beh.status, status_nalezy);
     EXPECT_EQ(beh.chyby, "gramdump: DRMOLEK.DGB: nedokoncena gramatika: preklad skoncil chybou "
                          "po 26. zaznamu, hlavicka nema pocet bloku ani kontrolni soucet a chybi "
                          "zaverecny kontrolni soucet\n");
@@ -268,7 +268,7 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
         std::string poskozeny = dobry;
         p.uprava(poskozeny);
         const Beh beh = vypis(poskozeny);
-        EXPECT_EQ(beh.status, status_poskozeny) << p.co;
+        EXPECT_EQ(beh.status, status_nalezy) << p.co;
         EXPECT_EQ(beh.vystup, "") << p.co;
         const std::string uvod = "gramdump: DRMOLEK.DGB: " + p.zprava;
         EXPECT_EQ(beh.chyby.substr(0, uvod.size()), uvod) << p.co << ": " << beh.chyby;
@@ -279,7 +279,7 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
     std::string treti_blok = dobry;
     zmen_znak(treti_blok, 17, '}', true);
     const Beh beh = vypis(treti_blok);
-    EXPECT_EQ(beh.status, status_poskozeny);
+    EXPECT_EQ(beh.status, status_nalezy);
     // The first two blocks, 28 lines, as a sound file prints them.
     const std::string cely = vypis(dobry).vystup;
     size_t konec_dvou_bloku = 0;
@@ -326,7 +326,7 @@ TEST(Gramdump, FindsItsFileAndRefusesWhatItCannotRead)
         DocasnyAdresar adresar;
         vytvor_adresar(adresar.soubor("adresar"));
         const Beh beh = spust_program(GRAMDUMP_PROGRAM, adresar.cesta(), p.argumenty);
-        EXPECT_EQ(beh.status, status_nelze_cist) << p.chyby;
+        EXPECT_EQ(beh.status, status_potiz) << p.chyby;
         EXPECT_EQ(beh.chyby, p.chyby);
         EXPECT_EQ(beh.vystup, "");
     }
@@ -342,19 +342,8 @@ TEST(Gramdump, SaysWhenItsOutputIsLost)
         DocasnyAdresar adresar;
         zapis_soubor(adresar.soubor("DRMOLEK.DGB"), soubor);
         const Beh beh = spust_program(GRAMDUMP_PROGRAM, adresar.cesta(), {}, "/dev/full");
-        EXPECT_EQ(beh.status, status_nelze_cist);
+        EXPECT_EQ(beh.status, status_potiz);
         EXPECT_EQ(beh.chyby, "gramdump: chyba pri zapisu na standardni vystup\n");
-    }
-    {
-        // Standard output written into the file being read would destroy it.
-        DocasnyAdresar adresar;
-        const std::string cesta = adresar.soubor("DRMOLEK.DGB");
-        zapis_soubor(cesta, soubor);
-        const Beh beh = spust_program(GRAMDUMP_PROGRAM, adresar.cesta(), {}, cesta.c_str());
-        EXPECT_EQ(beh.status, status_nelze_cist);
-        EXPECT_EQ(beh.chyby, "gramdump: DRMOLEK.DGB: soubor je zaroven standardnim vystupem, "
-                             "vypis by jej prepsal\n");
-        EXPECT_EQ(precti_soubor(cesta), soubor);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "files.h"
 #include "line_compiler.h"
 #include "line_reader.h"
+#include "terminal_text.h"
 
 #include <memory>
 
@@ -36,7 +37,8 @@ void zapis_nalez(const Kontrola& k, uint64_t radek, uint64_t sloupec, std::strin
     text += zprava;
     text = zobraz_ridici_znaky(text);
     text += '\n';
-    std::fwrite(text.data(), 1, text.size(), k.vystup);
+    // No control byte is left; the rest is checked on a terminal too.
+    pis_z_dat(k.vystup, text, Puvod::mistni_sada);
 }
 
 void ohlas_chybu_radku(Kontrola& k, uint64_t radek, uint64_t sloupec, const Chyba& chyba)

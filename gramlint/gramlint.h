@@ -6,16 +6,11 @@
 // lines it checks the file as a whole for the two ways a grammar saved on
 // Linux goes wrong: LF line ends and UTF-8.
 
+#include "tool_status.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
-
-// Exit statuses.
-inline constexpr int status_bez_nalezu = 0;  // nothing reported
-inline constexpr int status_nalezy = 1;      // something reported
-// The file cannot be opened or read or is standard output too, the command
-// line is wrong, or standard output could not be written.
-inline constexpr int status_potiz = 2;
 
 // The findings about the whole file, each with the command that fixes it;
 // "%s" stands for the file's name as a word of the shell.

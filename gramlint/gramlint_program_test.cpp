@@ -48,7 +48,7 @@ TEST(GramlintProgram, IsQuietAndSucceedsOnACleanGrammar)
     Beh beh = spust_program(GRAMLINT_PROGRAM, adresar.cesta());
     EXPECT_EQ(beh.vystup, "");
     EXPECT_EQ(beh.chyby, "");
-    EXPECT_EQ(beh.status, status_bez_nalezu);
+    EXPECT_EQ(beh.status, status_v_poradku);
     EXPECT_FALSE(existuje(adresar.soubor("DRMOLEK.DGB")));
 }
 
@@ -105,20 +105,7 @@ TEST(GramlintProgram, ReportsLostOutputInsteadOfItsFindings)
     // Nothing to write, nothing lost.
     zapis_soubor(adresar.soubor("gramatik.dgz"), "");
     beh = spust_program(GRAMLINT_PROGRAM, adresar.cesta(), {}, "/dev/full");
-    EXPECT_EQ(beh.status, status_bez_nalezu);
-}
-
-TEST(GramlintProgram, RefusesToWriteIntoTheFileItChecks)
-{
-    // Standard output opened for writing onto the grammar itself, at its
-    // start: the findings would overwrite the lines still to be read.
-    DocasnyAdresar adresar;
-    zapis_soubor(adresar.soubor("gramatik.dgz"), chybna_gramatika);
-    Beh beh = spust_program(GRAMLINT_PROGRAM, adresar.cesta(), {"gramatik.dgz"},
-                            adresar.soubor("gramatik.dgz").c_str());
-    EXPECT_EQ(beh.chyby, "gramlint: soubor gramatik.dgz je zaroven standardnim vystupem\n");
-    EXPECT_EQ(beh.status, status_potiz);
-    EXPECT_EQ(precti_soubor(adresar.soubor("gramatik.dgz")), chybna_gramatika);
+    EXPECT_EQ(beh.status, status_v_poradku);
 }
 
 TEST(GramlintProgram, AnswersHelpAndVersion)

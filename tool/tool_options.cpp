@@ -1,5 +1,8 @@
 #include "tool_options.h"
 
+#include "terminal_text.h"
+#include "tool_status.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +23,7 @@ Volby precti_volby(const PopisNastroje& popis, int argc, char** argv)
         } else if (std::strcmp(argument, "--help") == 0) {
             std::fputs(popis.napoveda, stdout);
             volby.skoncit = true;
-            volby.status = dokonci_standardni_vystup(popis) ? 0 : popis.status_pouziti;
+            volby.status = dokonci_standardni_vystup(popis) ? 0 : status_potiz;
             return volby;
         } else if (std::strcmp(argument, "--version") == 0) {
             std::printf("%s (drmolkit) %s\n"
@@ -28,28 +31,29 @@ Volby precti_volby(const PopisNastroje& popis, int argc, char** argv)
                         "Program je bez jakekoli zaruky.\n",
                         popis.jmeno, DRMOLKIT_VERZE);
             volby.skoncit = true;
-            volby.status = dokonci_standardni_vystup(popis) ? 0 : popis.status_pouziti;
+            volby.status = dokonci_standardni_vystup(popis) ? 0 : status_potiz;
             return volby;
         } else {
-            std::fprintf(stderr, "%s: neznama volba '%s'\nZkuste '%s --help'.\n", popis.jmeno,
-                         argument, popis.jmeno);
+            ohlas_na_chybovy_vystup(popis, std::string("neznama volba '") + argument +
+                                               "'\nZkuste '" + popis.jmeno + " --help'.");
             volby.skoncit = true;
-            volby.status = popis.status_pouziti;
+            volby.status = status_potiz;
             return volby;
         }
     }
     if (popis.nejvic_souboru > 0 && volby.soubory.size() > popis.nejvic_souboru) {
-        std::fprintf(stderr, "%s: prebytecny argument '%s'\nZkuste '%s --help'.\n", popis.jmeno,
-                     volby.soubory[popis.nejvic_souboru].c_str(), popis.jmeno);
+        ohlas_na_chybovy_vystup(popis, "prebytecny argument '" +
+                                           volby.soubory[popis.nejvic_souboru] + "'\nZkuste '" +
+                                           popis.jmeno + " --help'.");
         volby.skoncit = true;
-        volby.status = popis.status_pouziti;
+        volby.status = status_potiz;
     }
     return volby;
 }
 
 void ohlas_na_chybovy_vystup(const PopisNastroje& popis, const std::string& zprava)
 {
-    std::fprintf(stderr, "%s: %s\n", popis.jmeno, zprava.c_str());
+    pis_z_dat(stderr, std::string(popis.jmeno) + ": " + zprava + "\n", Puvod::mistni_sada);
 }
 
 bool dokonci_standardni_vystup(const PopisNastroje& popis)

@@ -10,7 +10,6 @@
 struct PopisNastroje {
     const char* jmeno;          // the program's name, e.g. "gramlint"
     const char* napoveda;       // the whole --help text, ending with "\n"
-    int status_pouziti;         // the exit status of a usage error
     size_t nejvic_souboru = 0;  // how many file arguments it takes; 0: any number
 };
 
@@ -24,11 +23,12 @@ struct Volby {
 // Reads argv: "--help" prints the help text and "--version" the version on
 // standard output (status 0); any other argument that begins with "-"
 // (except "-" itself, and everything after "--") is refused with a message
-// on standard error and the usage status, and so is a file argument beyond
+// on standard error and status_potiz, and so is a file argument beyond
 // popis.nejvic_souboru. The remaining arguments are returned as files.
 Volby precti_volby(const PopisNastroje& popis, int argc, char** argv);
 
-// Prints "NAME: MESSAGE\n" on standard error.
+// Prints "NAME: MESSAGE\n" on standard error, the message (which may quote
+// a file name or an argument) shown safely on a terminal.
 void ohlas_na_chybovy_vystup(const PopisNastroje& popis, const std::string& zprava);
 
 // Flushes standard output. Returns false (after saying so on standard

@@ -6,7 +6,7 @@
 
 namespace {
 
-const PopisNastroje popis{"nastroj", "Pouziti: nastroj [SOUBOR]\n", 2};
+const PopisNastroje popis{"nastroj", "Pouziti: nastroj [SOUBOR]\n"};
 
 Volby precti(std::vector<const char*> argumenty)
 {
@@ -39,7 +39,7 @@ TEST(ToolOptions, HelpAndVersionEndTheRunWithStatusZero)
 
 TEST(ToolOptions, AFileBeyondThoseTakenIsAUsageError)
 {
-    const PopisNastroje jeden{"nastroj", "Pouziti: nastroj [SOUBOR]\n", 2, 1};
+    const PopisNastroje jeden{"nastroj", "Pouziti: nastroj [SOUBOR]\n", 1};
     const char* argumenty[] = {"nastroj", "a", "b"};
     testing::internal::CaptureStderr();
     Volby volby = precti_volby(jeden, 3, const_cast<char**>(argumenty));

@@ -1,15 +1,7 @@
 // tstcheck [DIR]: checks the distribution in DIR, by default the current
 // directory, against its manifest TESTDRM.TST.
 
-#include "descriptors.h"
-#include "fatal_error.h"
-#include "tool_options.h"
-#include "tstcheck.h"
-
-#include <unistd.h>
-
-#include <cstdio>
-#include <string>
+#include "tool_run.h"
 
 namespace {
 
@@ -24,9 +16,9 @@ const PopisNastroje popis{
     "      --version  vypise verzi a skonci\n"
     "\n"
     "Navratova hodnota: 0, kdyz vsechny soubory souhlasi; 1, kdyz se nektery lisi\n"
-    "nebo nejde precist; 2, kdyz manifest chybi nebo je poskozen, nebo pri jine\n"
-    "potizi.\n",
-    status_potiz,
+    "nebo nejde precist; 2, kdyz manifest chybi, nejde precist nebo je poskozen,\n"
+    "kdyz standardni vystup nejde zapsat (nebo je to nektery z techto souboru),\n"
+    "nebo kdyz je chybny prikazovy radek.\n",
     1,
 };
 
@@ -34,23 +26,5 @@ const PopisNastroje popis{
 
 int main(int argc, char** argv)
 {
-    zajisti_standardni_deskriptory();
-    const Volby volby = precti_volby(popis, argc, argv);
-    if (volby.skoncit)
-        return volby.status;
-    if (!volby.soubory.empty() && chdir(volby.soubory[0].c_str()) != 0) {
-        ohlas_na_chybovy_vystup(popis, "adresar " + volby.soubory[0] + " nelze otevrit");
-        return status_potiz;
-    }
-
-    int status = status_shoda;
-    try {
-        status = zkontroluj_distribuci(stdout);
-    } catch (const Chyba& chyba) {
-        ohlas_na_chybovy_vystup(popis, chyba.zprava);
-        status = chyba.status;
-    }
-    if (!dokonci_standardni_vystup(popis))
-        status = status_potiz;
-    return status;
+    return spust_nastroj({popis, false, vstupy_tstchecku, spust_tstcheck}, argc, argv);
 }

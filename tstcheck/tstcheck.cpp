@@ -99,5 +99,5 @@ int zkontroluj_distribuci(std::FILE* vystup)
                      rozdil.empty() ? "OK" : rozdil.c_str());
     }
     std::fprintf(vystup, "souhlasi %zu z %zu souboru\n", souhlasi, seznam_souboru.size());
-    return souhlasi == seznam_souboru.size() ? status_shoda : status_rozdil;
+    return souhlasi == seznam_souboru.size() ? status_v_poradku : status_nalezy;
 }

@@ -5,17 +5,16 @@
 
 #include "checksum.h"
 #include "manifest_reader.h"
+#include "tool_status.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-inline constexpr int status_shoda = 0;   // every listed file matches its entry
-inline constexpr int status_rozdil = 1;  // a listed file differs or cannot be read whole
-// The manifest is missing, unreadable or damaged, the command line is
-// wrong, or standard output could not be written.
-inline constexpr int status_potiz = 2;
+// Exit statuses, the tools' scheme: status_v_poradku when every listed
+// file matches its entry, status_nalezy when one differs or cannot be read
+// whole, status_potiz when the manifest is missing, unreadable or damaged.
 
 // A listed file as it is now.
 struct StavSouboru {
@@ -34,7 +33,7 @@ StavSouboru zjisti_stav(std::FILE* soubor, std::string_view jmeno);
 std::string popis_rozdilu(const ZaznamManifestu& zaznam, const StavSouboru& stav);
 
 // Writes one line for each listed file to `vystup` (its name as listed,
-// then "OK" or what differs), then a summary line. Returns status_shoda or
-// status_rozdil. Throws Chyba with status_potiz when the manifest is
+// then "OK" or what differs), then a summary line. Returns status_v_poradku or
+// status_nalezy. Throws Chyba with status_potiz when the manifest is
 // missing, cannot be read or is damaged; nothing is written then.
 int zkontroluj_distribuci(std::FILE* vystup);

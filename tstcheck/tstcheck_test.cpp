@@ -111,13 +111,13 @@ TEST(Tstcheck, ExampleDistributionBeforeAndAfterAChange)
     Beh beh = zkontroluj(adresar);
     EXPECT_EQ(beh.vystup, ocekavany_vystup());
     EXPECT_EQ(beh.chyby, "");
-    EXPECT_EQ(beh.status, status_shoda);
+    EXPECT_EQ(beh.status, status_v_poradku);
 
     // The directory as an argument, from elsewhere.
     DocasnyAdresar jinde;
     beh = spust_program(TSTCHECK_PROGRAM, jinde.cesta(), {adresar.cesta()});
     EXPECT_EQ(beh.vystup, ocekavany_vystup());
-    EXPECT_EQ(beh.status, status_shoda);
+    EXPECT_EQ(beh.status, status_v_poradku);
 
     const std::string zmeny = precti_soubor(adresar.soubor("ZMENY.TXT"));
     zapis_soubor(adresar.soubor("ZMENY.TXT"), zmeny + "!");
@@ -127,7 +127,7 @@ TEST(Tstcheck, ExampleDistributionBeforeAndAfterAChange)
                  soucty_textu(zmeny) + ", nyni " + soucty_textu(zmeny + "!");
     EXPECT_EQ(beh.vystup, ocekavany_vystup(rozdily));
     EXPECT_EQ(beh.chyby, "");
-    EXPECT_EQ(beh.status, status_rozdil);
+    EXPECT_EQ(beh.status, status_nalezy);
 }
 
 TEST(Tstcheck, GeneratedDistributionsMatchTheirManifests)
@@ -142,7 +142,7 @@ TEST(Tstcheck, GeneratedDistributionsMatchTheirManifests)
         vytvor_manifest(adresar);
         const Beh beh = zkontroluj(adresar);
         EXPECT_EQ(beh.vystup, ocekavany_vystup());
-        EXPECT_EQ(beh.status, status_shoda);
+        EXPECT_EQ(beh.status, status_v_poradku);
     }
 
     // Names in another letter case, the manifest's too.
@@ -154,7 +154,7 @@ TEST(Tstcheck, GeneratedDistributionsMatchTheirManifests)
     std::filesystem::rename(adresar.soubor("TESTDRM.TST"), adresar.soubor("testdrm.tst"));
     const Beh beh = zkontroluj(adresar);
     EXPECT_EQ(beh.vystup, ocekavany_vystup());
-    EXPECT_EQ(beh.status, status_shoda);
+    EXPECT_EQ(beh.status, status_v_poradku);
 }
 
 TEST(Tstcheck, EachKindOfDifferenceOnItsOwnLine)
@@ -222,7 +222,7 @@ TEST(Tstcheck, EachKindOfDifferenceOnItsOwnLine)
         rozdily[p.index] = p.radek;
         EXPECT_EQ(beh.vystup, ocekavany_vystup(rozdily)) << p.popis;
         EXPECT_EQ(beh.chyby, "") << p.popis;
-        EXPECT_EQ(beh.status, status_rozdil) << p.popis;
+        EXPECT_EQ(beh.status, status_nalezy) << p.popis;
     }
 }
 
@@ -240,7 +240,7 @@ TEST(Tstcheck, SizesCompareModulo2To24)
     std::fclose(soubor);
     const Beh beh = zkontroluj(adresar);
     EXPECT_EQ(beh.vystup, ocekavany_vystup());
-    EXPECT_EQ(beh.status, status_shoda);
+    EXPECT_EQ(beh.status, status_v_poradku);
 }
 
 // Where the byte after listed name `index`'s terminator stands, for a
@@ -281,7 +281,7 @@ TEST(Tstcheck, SizesThatBeginLikeTheMissingFileMarker)
 
         Beh beh = zkontroluj(adresar);
         EXPECT_EQ(beh.vystup, ocekavany_vystup()) << velikost;
-        EXPECT_EQ(beh.status, status_shoda) << velikost;
+        EXPECT_EQ(beh.status, status_v_poradku) << velikost;
 
         ASSERT_EQ(truncate(cesta_souboru(adresar, 3).c_str(), static_cast<off_t>(velikost - 1)), 0);
         std::remove(cesta_souboru(adresar, 18).c_str());
@@ -293,7 +293,7 @@ TEST(Tstcheck, SizesThatBeginLikeTheMissingFileMarker)
             rozdily[3] += " (modulo 2^24 " + std::to_string((velikost - 1) % dva_na_24) + ")";
         rozdily[18] = "chybi, ale v manifestu je";
         EXPECT_EQ(beh.vystup, ocekavany_vystup(rozdily)) << velikost;
-        EXPECT_EQ(beh.status, status_rozdil) << velikost;
+        EXPECT_EQ(beh.status, status_nalezy) << velikost;
     }
 }
 

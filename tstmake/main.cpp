@@ -3,6 +3,7 @@
 
 #include "descriptors.h"
 #include "errors.h"
+#include "terminal_text.h"
 #include "text_output.h"
 #include "tstmake.h"
 
@@ -15,7 +16,7 @@ int main()
     try {
         vytvor_manifest(stdout);
     } catch (const Chyba& chyba) {
-        pis_text(stdout, chyba.zprava);
+        pis_zpravu(stdout, chyba.zprava);
         status = chyba.status;
     }
     if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && status == status_ok)

@@ -3,6 +3,7 @@
 
 #include "descriptors.h"
 #include "fatal_error.h"
+#include "terminal_text.h"
 #include "text_output.h"
 #include "txtpack.h"
 
@@ -14,7 +15,7 @@ int main()
     try {
         zabal_text();
     } catch (const Chyba& chyba) {
-        pis_text(stdout, chyba.zprava);
+        pis_zpravu(stdout, chyba.zprava);
         return chyba.status;
     }
     return status_ok;

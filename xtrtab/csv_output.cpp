@@ -1,6 +1,7 @@
 #include "csv_output.h"
 
 #include "fatal_error.h"
+#include "terminal_text.h"
 #include "text_output.h"
 #include "xtrtab.h"
 
@@ -14,24 +15,14 @@ const iconv_t zadny_prevod = reinterpret_cast<iconv_t>(-1);
 const size_t chyba_prevodu = static_cast<size_t>(-1);
 constexpr std::string_view nahradni_znak = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
-void pis_bajty(std::FILE* vystup, std::string_view bajty)
+// Appends converted bytes, each quote doubled when the field is quoted.
+void pridej_prevedene(std::string& pole, std::string_view bajty, bool v_uvozovkach)
 {
-    std::fwrite(bajty.data(), 1, bajty.size(), vystup);
-}
-
-// Writes converted bytes, each quote doubled when the field is quoted.
-void pis_prevedene(std::FILE* vystup, std::string_view bajty, bool v_uvozovkach)
-{
-    if (!v_uvozovkach) {
-        pis_bajty(vystup, bajty);
-        return;
+    for (const char znak : bajty) {
+        pole += znak;
+        if (znak == '"' && v_uvozovkach)
+            pole += '"';
     }
-    for (size_t uvozovka; (uvozovka = bajty.find('"')) != std::string_view::npos;) {
-        pis_bajty(vystup, bajty.substr(0, uvozovka + 1));
-        std::fputc('"', vystup);
-        bajty.remove_prefix(uvozovka + 1);
-    }
-    pis_bajty(vystup, bajty);
 }
 
 }  // namespace
@@ -40,7 +31,7 @@ Prevod::Prevod(const char* kodovani) : popisovac_(iconv_open("UTF-8", kodovani))
 {
     if (popisovac_ == zadny_prevod)
         throw Chyba{std::string("prevod z ") + kodovani + " do UTF-8 neni k dispozici",
-                    status_tabulka_nevznikla};
+                    status_potiz};
 }
 
 Prevod::~Prevod()
@@ -51,8 +42,9 @@ Prevod::~Prevod()
 void pis_pole(std::FILE* vystup, const Prevod& prevod, std::string_view text)
 {
     const bool v_uvozovkach = text.find_first_of(",\"\r\n") != std::string_view::npos;
+    std::string pole;
     if (v_uvozovkach)
-        std::fputc('"', vystup);
+        pole += '"';
 
     iconv(prevod.popisovac(), nullptr, nullptr, nullptr, nullptr);
     char* zdroj = const_cast<char*>(text.data());  // iconv only reads it
@@ -63,19 +55,21 @@ void pis_pole(std::FILE* vystup, const Prevod& prevod, std::string_view text)
         size_t volno = sizeof kus;
         const size_t vysledek = iconv(prevod.popisovac(), &zdroj, &zbyva, &cil, &volno);
         const int duvod = errno;
-        pis_prevedene(vystup, std::string_view(kus, static_cast<size_t>(cil - kus)), v_uvozovkach);
-        // A full buffer is written out and the conversion goes on; any other
+        pridej_prevedene(pole, std::string_view(kus, static_cast<size_t>(cil - kus)), v_uvozovkach);
+        // A full buffer is taken and the conversion goes on; any other
         // stop is a byte the source encoding does not have (or a sequence
         // cut short at the end), which is replaced and stepped over.
         if (vysledek == chyba_prevodu && duvod != E2BIG && zbyva > 0) {
-            pis_bajty(vystup, nahradni_znak);
+            pole += nahradni_znak;
             ++zdroj;
             --zbyva;
         }
     }
 
     if (v_uvozovkach)
-        std::fputc('"', vystup);
+        pole += '"';
+    // The field, now UTF-8, reaches a terminal without steering it.
+    pis_z_dat(vystup, pole, Puvod::utf8);
 }
 
 void ukonci_radek(std::FILE* vystup)

@@ -27,7 +27,8 @@ private:
 // valid in the source encoding written as U+FFFD, and the whole in double
 // quotes when it holds a comma, a quote, CR or LF (these bytes mean the same
 // in code page 1250 and in UTF-8, so the source decides). Any length goes
-// through one fixed buffer. Write errors stay in the stream's error flag.
+// through one fixed buffer; a terminal gets it as pis_z_dat shows it.
+// Write errors stay in the stream's error flag.
 void pis_pole(std::FILE* vystup, const Prevod& prevod, std::string_view text);
 
 // Ends a row with CR LF.

@@ -1,31 +1,28 @@
 // xtrtab: the report files named on the command line as one CSV table.
 
-#include "descriptors.h"
-#include "fatal_error.h"
-#include "tool_options.h"
 #include "xtrtab.h"
 
-#include <cstdio>
+namespace {
+
+const PopisNastroje popis{
+    "xtrtab",
+    "Pouziti: xtrtab SOUBOR...\n"
+    "Precte zpravy DRMOL.XTR (pod jakymikoli jmeny) a vypise je jako jednu tabulku\n"
+    "CSV na standardni vystup: radek za kazdy soubor, v poradi argumentu.\n"
+    "Souhrn (stejna seriova cisla disku C, pocty souboru podle stavu) jde na\n"
+    "standardni chybovy vystup. SOUBOR - je standardni vstup.\n"
+    "\n"
+    "      --help     vypise tuto napovedu a skonci\n"
+    "      --version  vypise verzi a skonci\n"
+    "\n"
+    "Navratova hodnota: 0 vsechny soubory OK, 1 nektery soubor neni OK,\n"
+    "2 nektery soubor nelze precist, tabulku nebo souhrn nelze vypsat (nebo je\n"
+    "standardni vystup nekterym ze souboru), nebo chybne pouziti.\n",
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    zajisti_standardni_deskriptory();
-    const Volby volby = precti_volby(popis_xtrtab, argc, argv);
-    if (volby.skoncit)
-        return volby.status;
-    if (volby.soubory.empty()) {
-        ohlas_na_chybovy_vystup(popis_xtrtab, "neni zadan zadny soubor\nZkuste 'xtrtab --help'.");
-        return status_pouziti;
-    }
-
-    int status = status_vsechny_ok;
-    try {
-        status = vypis_tabulku(volby.soubory, stdout, stderr);
-    } catch (const Chyba& chyba) {
-        ohlas_na_chybovy_vystup(popis_xtrtab, chyba.zprava);
-        status = chyba.status;
-    }
-    if (!dokonci_standardni_vystup(popis_xtrtab))
-        status = status_tabulka_nevznikla;
-    return status;
+    return spust_nastroj({popis, true, vstupy_xtrtabu, spust_xtrtab}, argc, argv);
 }

@@ -13,21 +13,6 @@
 #include <cstdint>
 #include <utility>
 
-const PopisNastroje popis_xtrtab{
-    "xtrtab",
-    "Pouziti: xtrtab SOUBOR...\n"
-    "Precte zpravy DRMOL.XTR (pod jakymikoli jmeny) a vypise je jako jednu tabulku\n"
-    "CSV na standardni vystup: radek za kazdy soubor, v poradi argumentu.\n"
-    "Souhrn (stejna seriova cisla disku C, pocty souboru podle stavu) jde na\n"
-    "standardni chybovy vystup. SOUBOR - je standardni vstup.\n"
-    "\n"
-    "      --help     vypise tuto napovedu a skonci\n"
-    "      --version  vypise verzi a skonci\n"
-    "\n"
-    "Navratova hodnota: 0 vsechny soubory OK, 1 nektery soubor neni OK,\n"
-    "2 chybne pouziti, 3 tabulku nebo souhrn nelze vypsat.\n",
-    status_pouziti};
-
 namespace {
 
 constexpr std::array<std::string_view, pocet_stavu> nazvy_stavu = {
@@ -46,8 +31,7 @@ constexpr int pocet_poli_obsahu = 14;
 int otevri_obycejny_soubor(const std::string& jmeno)
 {
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    const int popisovac = jmeno == "-" ? fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
-                                       : open(jmeno.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int popisovac = open(jmeno.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (popisovac < 0)
         return -1;
     struct stat udaje;
@@ -113,16 +97,29 @@ std::string_view nazev_stavu(Stav stav)
     return nazvy_stavu[static_cast<size_t>(stav)];
 }
 
-Stav precti_soubor(const std::string& jmeno, Obsah& obsah)
+namespace {
+
+// The report `jmeno` open for reading, or nothing.
+Soubor otevri_zpravu(const Vstupy& vstupy, const std::string& jmeno)
 {
+    if (jmeno == "-")
+        return otevri_vstup(vstupy, jmeno);
     const int popisovac = otevri_obycejny_soubor(jmeno);
     if (popisovac < 0)
-        return Stav::nelze_cist;
+        return Soubor();
     Soubor vstup(fdopen(popisovac, "rb"));
-    if (!vstup) {
+    if (!vstup)
         close(popisovac);
+    return vstup;
+}
+
+}  // namespace
+
+Stav precti_soubor(const Vstupy& vstupy, const std::string& jmeno, Obsah& obsah)
+{
+    Soubor vstup = otevri_zpravu(vstupy, jmeno);
+    if (!vstup)
         return Stav::nelze_cist;
-    }
     try {
         nacti_zpravu(vstup.get(), obsah);
     } catch (const Chyba& chyba) {
@@ -137,8 +134,9 @@ Stav precti_soubor(const std::string& jmeno, Obsah& obsah)
     return obsah.soucet_sedi ? Stav::ok : Stav::spatny_soucet;
 }
 
-int vypis_tabulku(const std::vector<std::string>& soubory, std::FILE* vystup, std::FILE* chyby)
+int vypis_tabulku(const Vstupy& vstupy, std::FILE* vystup, std::FILE* chyby)
 {
+    const std::vector<std::string>& soubory = vstupy.jmena;
     const Prevod z_1250("CP1250");
     const Prevod z_utf8("UTF-8");  // file names: only checked, so the table stays UTF-8
 
@@ -149,7 +147,7 @@ int vypis_tabulku(const std::vector<std::string>& soubory, std::FILE* vystup, st
     Obsah obsah;
     for (size_t index = 0; index < soubory.size(); ++index) {
         obsah = Obsah{};
-        const Stav stav = precti_soubor(soubory[index], obsah);
+        const Stav stav = precti_soubor(vstupy, soubory[index], obsah);
         ++souhrn.pocty[static_cast<size_t>(stav)];
 
         pis_pole(vystup, z_utf8, soubory[index]);
@@ -166,15 +164,31 @@ int vypis_tabulku(const std::vector<std::string>& soubory, std::FILE* vystup, st
         ukonci_radek(vystup);
         // A table that cannot be written is not worth reading on for.
         if (std::ferror(vystup))
-            return status_tabulka_nevznikla;
+            return status_potiz;
     }
     // The table before the summary, when both go to one place.
     if (std::fflush(vystup) != 0 || std::ferror(vystup))
-        return status_tabulka_nevznikla;
+        return status_potiz;
 
     pis_souhrn(chyby, z_utf8, souhrn, soubory);
     if (std::fflush(chyby) != 0 || std::ferror(chyby))
-        return status_tabulka_nevznikla;
-    return souhrn.pocty[static_cast<size_t>(Stav::ok)] == soubory.size() ? status_vsechny_ok
-                                                                         : status_nektery_vadny;
+        return status_potiz;
+    // A file that cannot be read leaves the job undone; the others are
+    // findings about the data.
+    if (souhrn.pocty[static_cast<size_t>(Stav::nelze_cist)] != 0)
+        return status_potiz;
+    return souhrn.pocty[static_cast<size_t>(Stav::ok)] == soubory.size() ? status_v_poradku
+                                                                         : status_nalezy;
+}
+
+std::vector<std::string> vstupy_xtrtabu(const std::vector<std::string>& soubory)
+{
+    if (soubory.empty())
+        throw Chyba{"neni zadan zadny soubor\nZkuste 'xtrtab --help'.", status_potiz};
+    return soubory;
+}
+
+int spust_xtrtab(const Vstupy& vstupy)
+{
+    return vypis_tabulku(vstupy, stdout, stderr);
 }

@@ -5,18 +5,17 @@
 // state.
 
 #include "report_reader.h"
-#include "tool_options.h"
+#include "tool_frame.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Exit statuses of xtrtab.
-inline constexpr int status_vsechny_ok = 0;         // every file is OK
-inline constexpr int status_nektery_vadny = 1;      // some file is in another state
-inline constexpr int status_pouziti = 2;            // no file named, or an unknown option
-inline constexpr int status_tabulka_nevznikla = 3;  // the table or its summary was not written
+// Exit statuses, the tools' scheme: status_v_poradku when every file is
+// OK, status_nalezy when some file is in another state it could be read
+// in, status_potiz when a file cannot be read, no file is named, or the
+// table or its summary cannot be written.
 
 // The state of a file, in the order of the summary.
 enum class Stav { ok, spatny_soucet, spatny_identifikator, poskozeny, nelze_cist };
@@ -25,16 +24,18 @@ inline constexpr size_t pocet_stavu = 5;
 // The state as the table and the summary name it.
 std::string_view nazev_stavu(Stav stav);
 
-// The command line: help text and the usage status.
-extern const PopisNastroje popis_xtrtab;
+// Reads the report `jmeno` ("-" is standard input, read ahead by the
+// frame) with xtrview's reader. Only a regular file is read; opening never
+// waits (a named pipe is not read).
+Stav precti_soubor(const Vstupy& vstupy, const std::string& jmeno, Obsah& obsah);
 
-// Reads the report `jmeno` ("-" is standard input) with xtrview's reader.
-// Only a regular file is read; opening never waits (a named pipe is not
-// read).
-Stav precti_soubor(const std::string& jmeno, Obsah& obsah);
-
-// Writes the header row and a row for each of `soubory` on `vystup`, then
+// Writes the header row and a row for each of `vstupy` on `vystup`, then
 // the summary on `chyby`. Returns the exit status; stops early with
-// status_tabulka_nevznikla when `vystup` fails. Throws Chyba when text
-// cannot be converted to UTF-8 at all.
-int vypis_tabulku(const std::vector<std::string>& soubory, std::FILE* vystup, std::FILE* chyby);
+// status_potiz when `vystup` fails. Throws Chyba when text cannot be
+// converted to UTF-8 at all.
+int vypis_tabulku(const Vstupy& vstupy, std::FILE* vystup, std::FILE* chyby);
+
+// The frame's two steps: the file arguments are the inputs, at least one
+// (Chyba with status_potiz otherwise); the run writes the table.
+std::vector<std::string> vstupy_xtrtabu(const std::vector<std::string>& soubory);
+int spust_xtrtab(const Vstupy& vstupy);

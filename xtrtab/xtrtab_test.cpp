@@ -122,7 +122,7 @@ TEST(Xtrtab, KnownReportsGiveExactlyTheirRows)
     EXPECT_EQ(beh.chyby,
               "Seriove cislo disku C 258 je ve vice souborech: jan_novak.xtr, ./jan_novak.xtr\n" +
                   pocty(4, 0, 0, 0, 0));
-    EXPECT_EQ(beh.status, status_vsechny_ok);
+    EXPECT_EQ(beh.status, status_v_poradku);
 }
 
 TEST(Xtrtab, OneFileInEachState)
@@ -149,7 +149,13 @@ TEST(Xtrtab, OneFileInEachState)
     // A changed copy of a genuine report is a file of the same drive.
     EXPECT_EQ(beh.chyby, "Seriove cislo disku C 258 je ve vice souborech: dobry.xtr, soucet.xtr\n" +
                              pocty(1, 1, 1, 1, 1));
-    EXPECT_EQ(beh.status, status_nektery_vadny);
+    // The file that cannot be read leaves the job undone: status 2; without
+    // it, the other states are findings: status 1.
+    EXPECT_EQ(beh.status, status_potiz);
+    EXPECT_EQ(spust_program(XTRTAB_PROGRAM, adresar.cesta(),
+                            {"dobry.xtr", "soucet.xtr", "identifikator.xtr", "poskozeny.xtr"})
+                  .status,
+              status_nalezy);
 }
 
 TEST(Xtrtab, SerialNumbersInSeveralFilesAreListedWithTheirFiles)
@@ -169,7 +175,7 @@ TEST(Xtrtab, SerialNumbersInSeveralFilesAreListedWithTheirFiles)
     EXPECT_EQ(beh.chyby, "Seriove cislo disku C 258 je ve vice souborech: \"b, c.xtr\", e.xtr\n"
                          "Seriove cislo disku C 500 je ve vice souborech: a.xtr, d.xtr\n" +
                              pocty(5, 0, 0, 1, 0));
-    EXPECT_EQ(beh.status, status_nektery_vadny);
+    EXPECT_EQ(beh.status, status_nalezy);
 }
 
 TEST(Xtrtab, HostileFilesGetAStateAndNeverStopTheRun)
@@ -222,7 +228,7 @@ TEST(Xtrtab, HostileFilesGetAStateAndNeverStopTheRun)
 
     const Beh beh = spust_program(XTRTAB_PROGRAM, adresar.cesta(), jmena);
     EXPECT_EQ(stavy(beh.vystup), ocekavane);
-    EXPECT_EQ(beh.status, status_nektery_vadny);
+    EXPECT_EQ(beh.status, status_potiz);
 }
 
 // The table as Python's csv module reads it back, one entry per row and
@@ -252,7 +258,7 @@ TEST(Xtrtab, PythonsCsvReaderGetsTheSameFieldsBack)
     const Beh beh = spust_program(XTRTAB_PROGRAM, adresar.cesta(),
                                   {"petr, \"P\".xtr", "\xFF.xtr", "prazdna.xtr", "chybi.xtr"},
                                   adresar.soubor("tabulka.csv").c_str());
-    ASSERT_EQ(beh.status, status_nektery_vadny);
+    ASSERT_EQ(beh.status, status_potiz);
     const Beh python = spust_program(PYTHON3, adresar.cesta(), {CSV_READER, "tabulka.csv"});
     ASSERT_EQ(python.status, 0) << python.chyby;
 
@@ -285,23 +291,24 @@ TEST(Xtrtab, CommandLineAndBrokenOutputs)
     Beh beh = spust_program(XTRTAB_PROGRAM, adresar.cesta());
     EXPECT_EQ(beh.vystup, "");
     EXPECT_EQ(beh.chyby, "xtrtab: neni zadan zadny soubor\nZkuste 'xtrtab --help'.\n");
-    EXPECT_EQ(beh.status, status_pouziti);
+    EXPECT_EQ(beh.status, status_potiz);
 
     beh = spust_program(XTRTAB_PROGRAM, adresar.cesta(), {"a.xtr", "-q"});
     EXPECT_EQ(beh.vystup, "");
-    EXPECT_EQ(beh.status, status_pouziti);
+    EXPECT_EQ(beh.status, status_potiz);
 
     beh = spust_program(XTRTAB_PROGRAM, adresar.cesta(), {"--help"});
     EXPECT_EQ(beh.vystup.rfind("Pouziti: xtrtab SOUBOR...\n", 0), 0u);
-    EXPECT_EQ(beh.status, status_vsechny_ok);
+    EXPECT_EQ(beh.status, status_v_poradku);
 
-    // "-" is standard input, when it is a file; "--" makes "-q" a name.
+    // "-" is standard input, a file or a pipe; "--" makes "-q" a name.
     beh = spust_program("/bin/sh", adresar.cesta(),
                         {"-c", std::string(XTRTAB_PROGRAM) + " - -- -q < a.xtr"});
     EXPECT_EQ(stavy(beh.vystup), (std::vector<std::string>{"OK", "nelze cist"}));
     beh = spust_program("/bin/sh", adresar.cesta(),
-                        {"-c", "echo x | " + std::string(XTRTAB_PROGRAM) + " -"});
-    EXPECT_EQ(stavy(beh.vystup), (std::vector<std::string>{"nelze cist"}));
+                        {"-c", "cat a.xtr | " + std::string(XTRTAB_PROGRAM) + " - -"});
+    EXPECT_EQ(stavy(beh.vystup), (std::vector<std::string>{"OK", "OK"}));
+    EXPECT_EQ(beh.status, status_v_poradku);
 
     // A full disk: one row, and rows enough to fill the output buffer many
     // times; the run stops without a summary.
@@ -309,13 +316,13 @@ TEST(Xtrtab, CommandLineAndBrokenOutputs)
         beh = spust_program(XTRTAB_PROGRAM, adresar.cesta(),
                             std::vector<std::string>(pocet, "a.xtr"), "/dev/full");
         EXPECT_EQ(beh.chyby, "xtrtab: chyba pri zapisu na standardni vystup\n") << pocet;
-        EXPECT_EQ(beh.status, status_tabulka_nevznikla) << pocet;
+        EXPECT_EQ(beh.status, status_potiz) << pocet;
     }
     // A summary that cannot be written is no success either.
     beh = spust_program("/bin/sh", adresar.cesta(),
                         {"-c", std::string(XTRTAB_PROGRAM) + " a.xtr 2>/dev/full"});
     EXPECT_EQ(beh.vystup, hlavicka + "a.xtr,OK," + pole_prikladu + "\r\n");
-    EXPECT_EQ(beh.status, status_tabulka_nevznikla);
+    EXPECT_EQ(beh.status, status_potiz);
 }
 
 }  // namespace

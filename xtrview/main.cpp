@@ -16,7 +16,7 @@ int main()
     try {
         zkontroluj_zpravu(stdout, znakova_sada_terminalu(stdout));
     } catch (const Chyba& chyba) {
-        pis_text(stdout, chyba.zprava);
+        pis_zpravu(stdout, chyba.zprava);
         status = chyba.status;
     }
     // A report that never reached the console is no success.

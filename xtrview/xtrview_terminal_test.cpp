@@ -11,31 +11,6 @@
 
 namespace {
 
-TEST(TerminalText, ControlBytesShowAndLettersAreConverted)
-{
-    struct Pripad {
-        const char* sada;
-        std::string text;
-        std::string zobrazeny;
-    };
-    const Pripad pripady[] = {
-        {"UTF-8", "Ahoj, Drmole!", "Ahoj, Drmole!"},
-        // A new title, then red: shown, not obeyed.
-        {"UTF-8", "\x1B]0;titulek\x07\x1B[31mcervena", "^[]0;titulek^G^[[31mcervena"},
-        {"UTF-8", std::string("\x01\x08\x0B\x0C\x1A\x1F\x7F", 7), "^A^H^K^L^Z^_^?"},
-        {"UTF-8", "tab\tCR\rLF\n", "tab\tCR\rLF\n"},
-        // c, s, y with accents, the euro sign, a byte the code page leaves out.
-        {"UTF-8", "\xE8\x9A\xFD \x80 \x81", "\xC4\x8D\xC5\xA1\xC3\xBD \xE2\x82\xAC <81>"},
-        // 0x9B is a character of the code page, never the one-byte CSI.
-        {"UTF-8", "\x9B", "\xE2\x80\xBA"},
-        {"ISO-8859-2", "\xE8\x9A\xFD\x1B", "\xE8\xB9\xFD^["},
-        {"ANSI_X3.4-1968", "\xE8x\x1B", "<E8>x^["},
-        {"no such set", "\xE8x\x1B", "<E8>x^["},
-    };
-    for (const auto& p : pripady)
-        EXPECT_EQ(zobraz_na_terminalu(p.text, p.sada), p.zobrazeny) << p.sada << " " << p.text;
-}
-
 // A report whose texts hold escape sequences and Czech letters.
 Zprava zprava_s_ridicimi_znaky()
 {
