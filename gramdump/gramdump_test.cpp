@@ -320,7 +320,6 @@ TEST(Gramdump, FindsItsFileAndRefusesWhatItCannotRead)
          "gramdump: /dev/zero: soubor nelze otevrit (chybi, nebo to neni "
          "obycejny soubor)\n"},
         {{"a.dgb", "b.dgb"}, "gramdump: prebytecny argument 'b.dgb'\nZkuste 'gramdump --help'.\n"},
-        {{"-x"}, "gramdump: neznama volba '-x'\nZkuste 'gramdump --help'.\n"},
     };
     for (const Pripad& p : pripady) {
         DocasnyAdresar adresar;
@@ -329,21 +328,6 @@ TEST(Gramdump, FindsItsFileAndRefusesWhatItCannotRead)
         EXPECT_EQ(beh.status, status_potiz) << p.chyby;
         EXPECT_EQ(beh.chyby, p.chyby);
         EXPECT_EQ(beh.vystup, "");
-    }
-    const Beh napoveda = vypis(soubor, {"--help"});
-    EXPECT_EQ(napoveda.status, 0);
-    EXPECT_EQ(napoveda.vystup.rfind("Pouziti: gramdump [SOUBOR]\n", 0), 0u);
-}
-
-TEST(Gramdump, SaysWhenItsOutputIsLost)
-{
-    const std::string soubor = preloz(sestav_blok({"{1@>mc}", "+1", {"a"}}));
-    {
-        DocasnyAdresar adresar;
-        zapis_soubor(adresar.soubor("DRMOLEK.DGB"), soubor);
-        const Beh beh = spust_program(GRAMDUMP_PROGRAM, adresar.cesta(), {}, "/dev/full");
-        EXPECT_EQ(beh.status, status_potiz);
-        EXPECT_EQ(beh.chyby, "gramdump: chyba pri zapisu na standardni vystup\n");
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -213,6 +214,55 @@ TEST(ToolFrame, GrammarTextOnATerminalIsShownNotObeyed)
     EXPECT_EQ(beh.vystup.find_first_of("\x1B\x07"), std::string::npos);
     EXPECT_NE(beh.vystup.find("\r\n^[]0;T^G^[[2J\xC4\x8Dlov\xC4\x9Bk\r\n"), std::string::npos)
         << beh.vystup;
+}
+
+std::vector<std::string> slova(const std::string& text)
+{
+    std::vector<std::string> vysledek;
+    for (size_t od = 0; od < text.size();) {
+        const size_t mezera = std::min(text.find(' ', od), text.size());
+        vysledek.push_back(text.substr(od, mezera - od));
+        od = mezera + 1;
+    }
+    return vysledek;
+}
+
+// What every tool answers the same way: --help, --version, an unknown
+// option, a standard output that cannot be written, and a start without
+// standard descriptors (which goes as with a console).
+TEST(ToolFrame, CommandLineAndStandardOutput)
+{
+    for (const Nastroj& nastroj : nastroje) {
+        const std::string jmeno = nastroj.jmeno;
+        DocasnyAdresar adresar;
+        nastroj.priprav(adresar.cesta());
+        const std::vector<std::string> argumenty = slova(nastroj.argumenty);
+
+        Beh beh = spust_program(nastroj.program, adresar.cesta(), {"--help"});
+        EXPECT_EQ(beh.vystup.rfind("Pouziti: " + jmeno + " ", 0), 0u) << jmeno;
+        EXPECT_EQ(beh.status, status_v_poradku) << jmeno;
+        beh = spust_program(nastroj.program, adresar.cesta(), {"--version"});
+        EXPECT_EQ(beh.vystup.rfind(jmeno + " (drmolkit) ", 0), 0u) << jmeno;
+        EXPECT_EQ(beh.status, status_v_poradku) << jmeno;
+        beh = spust_program(nastroj.program, adresar.cesta(), {"-q"});
+        EXPECT_EQ(beh.vystup, "") << jmeno;
+        EXPECT_EQ(beh.chyby, jmeno + ": neznama volba '-q'\nZkuste '" + jmeno + " --help'.\n");
+        EXPECT_EQ(beh.status, status_potiz) << jmeno;
+
+        beh = spust_program(nastroj.program, adresar.cesta(), argumenty, "/dev/full");
+        EXPECT_EQ(beh.chyby, jmeno + ": chyba pri zapisu na standardni vystup\n");
+        EXPECT_EQ(beh.status, status_potiz) << jmeno;
+
+        const int status = spust_program(nastroj.program, adresar.cesta(), argumenty).status;
+        for (const std::vector<int>& zavrene : {std::vector<int>{1}, std::vector<int>{0, 1, 2}}) {
+            Podminky bez_konzole;
+            bez_konzole.zavrene = zavrene;
+            EXPECT_EQ(
+                spust_program(nastroj.program, adresar.cesta(), argumenty, bez_konzole).status,
+                status)
+                << jmeno << " " << zavrene.size();
+        }
+    }
 }
 
 // One scheme of statuses for the four tools: 0 all well, 1 findings in

@@ -361,11 +361,7 @@ TEST(Tstcheck, CommandLine)
     DocasnyAdresar adresar;
     vytvor_manifest(adresar);
 
-    Beh beh = zkontroluj(adresar, {"--help"});
-    EXPECT_EQ(beh.vystup.rfind("Pouziti: tstcheck [ADRESAR]\n", 0), 0u);
-    EXPECT_EQ(beh.status, 0);
-
-    beh = zkontroluj(adresar, {".", "."});
+    Beh beh = zkontroluj(adresar, {".", "."});
     EXPECT_EQ(beh.vystup, "");
     EXPECT_EQ(beh.chyby, "tstcheck: prebytecny argument '.'\nZkuste 'tstcheck --help'.\n");
     EXPECT_EQ(beh.status, status_potiz);
@@ -373,10 +369,6 @@ TEST(Tstcheck, CommandLine)
     beh = zkontroluj(adresar, {"neni"});
     EXPECT_EQ(beh.vystup, "");
     EXPECT_EQ(beh.chyby, "tstcheck: adresar neni nelze otevrit\n");
-    EXPECT_EQ(beh.status, status_potiz);
-
-    beh = spust_program(TSTCHECK_PROGRAM, adresar.cesta(), {}, "/dev/full");
-    EXPECT_EQ(beh.chyby, "tstcheck: chyba pri zapisu na standardni vystup\n");
     EXPECT_EQ(beh.status, status_potiz);
 }
 

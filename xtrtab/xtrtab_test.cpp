@@ -293,14 +293,6 @@ TEST(Xtrtab, CommandLineAndBrokenOutputs)
     EXPECT_EQ(beh.chyby, "xtrtab: neni zadan zadny soubor\nZkuste 'xtrtab --help'.\n");
     EXPECT_EQ(beh.status, status_potiz);
 
-    beh = spust_program(XTRTAB_PROGRAM, adresar.cesta(), {"a.xtr", "-q"});
-    EXPECT_EQ(beh.vystup, "");
-    EXPECT_EQ(beh.status, status_potiz);
-
-    beh = spust_program(XTRTAB_PROGRAM, adresar.cesta(), {"--help"});
-    EXPECT_EQ(beh.vystup.rfind("Pouziti: xtrtab SOUBOR...\n", 0), 0u);
-    EXPECT_EQ(beh.status, status_v_poradku);
-
     // "-" is standard input, a file or a pipe; "--" makes "-q" a name.
     beh = spust_program("/bin/sh", adresar.cesta(),
                         {"-c", std::string(XTRTAB_PROGRAM) + " - -- -q < a.xtr"});
