@@ -5,12 +5,14 @@
 #include "grammar_file_reader.h"
 #include "program_run.h"
 #include "temp_dir.h"
+#include "terminal_run.h"
 #include "test_grammar.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -388,6 +390,27 @@ TEST(Gramconv, CompilesTheShippedExample)
         ASSERT_GE(podminka.size(), 2u);
         EXPECT_EQ(podminka[podminka.size() - 2], ')') << podminka;
     }
+}
+
+// A message that quotes a character of the grammar: on a terminal the
+// character is shown, never obeyed; the CR the program starts its own
+// messages with stays. A pipe gets every byte as before.
+TEST(Gramconv, OnATerminalAQuotedCharacterIsShownNotObeyed)
+{
+    DocasnyAdresar adresar;
+    const std::string zprava = "Neznamy znak '%' na radku 1, pozice 10!";
+    zapis_soubor(adresar.soubor("gramatik.dgz"), sestav_blok({"S\"pes\" & \x1B]0;T\x07", "+1"}));
+    Beh beh = spust_na_terminalu(GRAMCONV_PROGRAM, adresar.cesta(), {"LC_ALL=C.UTF-8"});
+    std::string ukazany = zprava;
+    EXPECT_EQ(beh.vystup, uvod + ukazany.replace(ukazany.find('%'), 1, "^["));
+    EXPECT_EQ(beh.status, status_chyby);
+    beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta());
+    std::string surovy = zprava;
+    EXPECT_EQ(beh.vystup, uvod + surovy.replace(surovy.find('%'), 1, "\x1B"));
+
+    std::remove(adresar.soubor("gramatik.dgz").c_str());
+    beh = spust_na_terminalu(GRAMCONV_PROGRAM, adresar.cesta(), {"LC_ALL=C.UTF-8"});
+    EXPECT_EQ(beh.vystup, uvod + "\rNemuzu nalezt soubor \"gramatik.dgz\"!");
 }
 
 }  // namespace
