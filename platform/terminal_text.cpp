@@ -149,7 +149,12 @@ std::string zobraz_na_terminalu(std::string_view text, const char* sada, Puvod p
 
 bool pis_z_dat(std::FILE* proud, std::string_view text, Puvod puvod)
 {
-    if (const char* sada = znakova_sada_terminalu(proud)) {
+    return pis_z_dat(proud, text, puvod, znakova_sada_terminalu(proud));
+}
+
+bool pis_z_dat(std::FILE* proud, std::string_view text, Puvod puvod, const char* sada)
+{
+    if (sada != nullptr) {
         const std::string zobrazeny = zobraz_na_terminalu(text, sada, puvod);
         return std::fwrite(zobrazeny.data(), 1, zobrazeny.size(), proud) == zobrazeny.size();
     }

@@ -37,6 +37,10 @@ std::string zobraz_na_terminalu(std::string_view text, const char* sada,
 // when a write failed.
 bool pis_z_dat(std::FILE* proud, std::string_view text, Puvod puvod);
 
+// pis_z_dat for a caller that writes many texts to one stream and asked
+// znakova_sada_terminalu(proud) once: `sada` is its answer.
+bool pis_z_dat(std::FILE* proud, std::string_view text, Puvod puvod, const char* sada);
+
 // Writes a console message of one of Drmol's programs with every "\n" as
 // CR LF, as pis_text does: the CRs it begins with are the program's own
 // (they return the cursor to the start of the line); the rest may quote

@@ -45,8 +45,9 @@ bool je_vystupem(const struct stat& vystup, const std::string& jmeno)
     struct stat udaje = {};
     if (jmeno == "-")
         return fstat(STDIN_FILENO, &udaje) == 0 && stejne(udaje, vystup);
-    if (stat(jmeno.c_str(), &udaje) == 0 && stejne(udaje, vystup))
-        return true;
+    // An exact match is what the search would prefer as well.
+    if (stat(jmeno.c_str(), &udaje) == 0)
+        return stejne(udaje, vystup);
     const auto nalezeny = najdi_soubor(jmeno, true);
     return nalezeny && stat(nalezeny->c_str(), &udaje) == 0 && stejne(udaje, vystup);
 }

@@ -18,11 +18,14 @@ constexpr std::string_view nahradni_znak = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 // Appends converted bytes, each quote doubled when the field is quoted.
 void pridej_prevedene(std::string& pole, std::string_view bajty, bool v_uvozovkach)
 {
-    for (const char znak : bajty) {
-        pole += znak;
-        if (znak == '"' && v_uvozovkach)
+    if (v_uvozovkach) {
+        for (size_t uvozovka; (uvozovka = bajty.find('"')) != std::string_view::npos;) {
+            pole.append(bajty.substr(0, uvozovka + 1));
             pole += '"';
+            bajty.remove_prefix(uvozovka + 1);
+        }
     }
+    pole.append(bajty);
 }
 
 }  // namespace
@@ -39,7 +42,8 @@ Prevod::~Prevod()
     iconv_close(popisovac_);
 }
 
-void pis_pole(std::FILE* vystup, const Prevod& prevod, std::string_view text)
+void pis_pole(std::FILE* vystup, const char* sada_terminalu, const Prevod& prevod,
+              std::string_view text)
 {
     const bool v_uvozovkach = text.find_first_of(",\"\r\n") != std::string_view::npos;
     std::string pole;
@@ -69,7 +73,7 @@ void pis_pole(std::FILE* vystup, const Prevod& prevod, std::string_view text)
     if (v_uvozovkach)
         pole += '"';
     // The field, now UTF-8, reaches a terminal without steering it.
-    pis_z_dat(vystup, pole, Puvod::utf8);
+    pis_z_dat(vystup, pole, Puvod::utf8, sada_terminalu);
 }
 
 void ukonci_radek(std::FILE* vystup)

@@ -29,7 +29,9 @@ private:
 // in code page 1250 and in UTF-8, so the source decides). Any length goes
 // through one fixed buffer; a terminal gets it as pis_z_dat shows it.
 // Write errors stay in the stream's error flag.
-void pis_pole(std::FILE* vystup, const Prevod& prevod, std::string_view text);
+// `sada_terminalu` is znakova_sada_terminalu(vystup), asked once per run.
+void pis_pole(std::FILE* vystup, const char* sada_terminalu, const Prevod& prevod,
+              std::string_view text);
 
 // Ends a row with CR LF.
 void ukonci_radek(std::FILE* vystup);

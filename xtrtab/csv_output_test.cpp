@@ -17,7 +17,7 @@ std::string pole(const char* kodovani, const std::string& text)
     EXPECT_NE(vystup, nullptr);
     if (vystup == nullptr)
         return {};
-    pis_pole(vystup, Prevod(kodovani), text);
+    pis_pole(vystup, nullptr, Prevod(kodovani), text);
     EXPECT_EQ(std::ferror(vystup), 0);
     std::fclose(vystup);
     std::string vysledek(bajty, delka);

@@ -3,6 +3,7 @@
 #include "csv_output.h"
 #include "fatal_error.h"
 #include "file_handle.h"
+#include "terminal_text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,7 +43,7 @@ int otevri_obycejny_soubor(const std::string& jmeno)
     return popisovac;
 }
 
-void pis_obsah(std::FILE* vystup, const Prevod& z_1250, const Obsah& obsah)
+void pis_obsah(std::FILE* vystup, const char* sada, const Prevod& z_1250, const Obsah& obsah)
 {
     const Info& info = obsah.info;
     std::fprintf(vystup, ",%u.%u,%s,%04u-%02u-%02u,%02u:%02u,%u,%u,%u,%u,%lu,%u,%u,%u,",
@@ -52,9 +53,9 @@ void pis_obsah(std::FILE* vystup, const Prevod& z_1250, const Obsah& obsah)
                  info.nahodna_cisla[3], static_cast<unsigned long>(info.seriove_cislo),
                  static_cast<unsigned>(info.pocet_vet),
                  static_cast<unsigned>(info.pocet_vet_cloveka), obsah.klic);
-    pis_pole(vystup, z_1250, obsah.veta);
+    pis_pole(vystup, sada, z_1250, obsah.veta);
     std::fputc(',', vystup);
-    pis_pole(vystup, z_1250, obsah.nastaveni);
+    pis_pole(vystup, sada, z_1250, obsah.nastaveni);
 }
 
 // What the summary needs of the files read so far.
@@ -67,6 +68,7 @@ struct Souhrn {
 void pis_souhrn(std::FILE* chyby, const Prevod& z_utf8, Souhrn& souhrn,
                 const std::vector<std::string>& soubory)
 {
+    const char* sada = znakova_sada_terminalu(chyby);
     auto& cisla = souhrn.seriova_cisla;
     std::stable_sort(cisla.begin(), cisla.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -79,7 +81,7 @@ void pis_souhrn(std::FILE* chyby, const Prevod& z_utf8, Souhrn& souhrn,
             for (auto i = od; i != po; ++i) {
                 if (i != od)
                     std::fputs(", ", chyby);
-                pis_pole(chyby, z_utf8, soubory[i->second]);
+                pis_pole(chyby, sada, z_utf8, soubory[i->second]);
             }
             std::fputc('\n', chyby);
         }
@@ -139,6 +141,8 @@ int vypis_tabulku(const Vstupy& vstupy, std::FILE* vystup, std::FILE* chyby)
     const std::vector<std::string>& soubory = vstupy.jmena;
     const Prevod z_1250("CP1250");
     const Prevod z_utf8("UTF-8");  // file names: only checked, so the table stays UTF-8
+    // Asked once: a terminal gets the fields shown safely.
+    const char* sada = znakova_sada_terminalu(vystup);
 
     std::fwrite(hlavicka.data(), 1, hlavicka.size(), vystup);
     ukonci_radek(vystup);
@@ -150,12 +154,12 @@ int vypis_tabulku(const Vstupy& vstupy, std::FILE* vystup, std::FILE* chyby)
         const Stav stav = precti_soubor(vstupy, soubory[index], obsah);
         ++souhrn.pocty[static_cast<size_t>(stav)];
 
-        pis_pole(vystup, z_utf8, soubory[index]);
+        pis_pole(vystup, sada, z_utf8, soubory[index]);
         std::fputc(',', vystup);
         const std::string_view nazev = nazev_stavu(stav);
         std::fwrite(nazev.data(), 1, nazev.size(), vystup);
         if (stav == Stav::ok || stav == Stav::spatny_soucet) {
-            pis_obsah(vystup, z_1250, obsah);
+            pis_obsah(vystup, sada, z_1250, obsah);
             souhrn.seriova_cisla.emplace_back(obsah.info.seriove_cislo, index);
         } else {
             for (int pole = 0; pole < pocet_poli_obsahu; ++pole)
