@@ -40,7 +40,7 @@ struct Program {
 
 const std::vector<Program>& programy()
 {
-    const int n = jakykoli_neuspech;
+    constexpr int n = jakykoli_neuspech;
     // One program a row, laid out by hand as the table it is.
     // clang-format off
     static const std::vector<Program> tabulka = {
