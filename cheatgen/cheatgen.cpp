@@ -77,9 +77,27 @@ void zapis_funkci(std::FILE* vstup, std::FILE* vystup)
         throw nelze_zapsat();
 }
 
+namespace {
+
+// Reads the text to its end, a block at a time, and puts it back to its
+// start.
+void precti_text(std::FILE* vstup)
+{
+    std::array<char, velikost_bloku> blok;
+    while (std::fread(blok.data(), 1, blok.size(), vstup) == blok.size()) {
+    }
+    if (std::ferror(vstup) || std::fseek(vstup, 0, SEEK_SET) != 0)
+        throw nelze_otevrit(jmeno_zdroje, status_chyba);
+}
+
+}  // namespace
+
 void vytvor_cheat()
 {
+    // A first pass reads the text through, so that a text that cannot be
+    // read leaves the old function whole; the second writes it.
     Soubor vstup = otevri_nebo_skonci(jmeno_zdroje, "rb", status_chyba);
+    precti_text(vstup.get());
     Soubor vystup = otevri_vystup_nebo_skonci(jmeno_funkce, "wb", status_chyba, {vstup.get()});
     zapis_funkci(vstup.get(), vystup.get());
     if (!zavri_soubor(vystup))

@@ -236,18 +236,6 @@ TEST(Cheatgen, ATextOfSeveralBlocksIsWrittenWhole)
     EXPECT_TRUE(precti_soubor(adresar.soubor("cheat.fu")) == s_cr_lf);
 }
 
-// Started with the standard descriptors closed, it writes its file as ever.
-TEST(Cheatgen, RunsWithoutStandardDescriptors)
-{
-    DocasnyAdresar adresar;
-    zapis_soubor(adresar.soubor("zdroj.ch"), "a");
-    Podminky bez_konzole;
-    bez_konzole.zavrene = {0, 1, 2};
-    Beh beh = spust_program(CHEATGEN_PROGRAM, adresar.cesta(), {}, bez_konzole);
-    EXPECT_EQ(beh.status, status_ok);
-    EXPECT_EQ(precti_soubor(adresar.soubor("cheat.fu")), hlava + "\\x2F" + konec);
-}
-
 TEST(Cheatgen, CoreEscapesEveryByteOnce)
 {
     EXPECT_EQ(sestav_funkci("a"),

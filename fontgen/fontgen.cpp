@@ -41,10 +41,13 @@ std::string sestav_pole(const Tabulka& tabulka)
 
 void vytvor_font()
 {
+    // The table is read before the output is opened: a table that cannot
+    // be read leaves the old array whole.
     Soubor vstup = otevri_nebo_skonci(jmeno_tabulky, "rb", status_chyba);
+    const std::string pole = sestav_pole(nacti_tabulku(vstup.get()));
     Soubor vystup = otevri_vystup_nebo_skonci(jmeno_pole, "wb", status_chyba, {vstup.get()});
 
-    const bool zapsano = pis_text(vystup.get(), sestav_pole(nacti_tabulku(vstup.get())));
+    const bool zapsano = pis_text(vystup.get(), pole);
     if (!zavri_soubor(vystup) || !zapsano)
         throw Chyba{"", status_zapis_selhal};
 }

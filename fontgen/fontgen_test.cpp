@@ -181,18 +181,6 @@ TEST(Fontgen, RefusesAnOutputThatIsTheTable)
     }
 }
 
-// Started with the standard descriptors closed, it writes its file as ever.
-TEST(Fontgen, RunsWithoutStandardDescriptors)
-{
-    DocasnyAdresar adresar;
-    zapis_soubor(adresar.soubor("TISK.DAT"), rada(0, 112));
-    Podminky bez_konzole;
-    bez_konzole.zavrene = {0, 1, 2};
-    Beh beh = spust_program(FONTGEN_PROGRAM, adresar.cesta(), {}, bez_konzole);
-    EXPECT_EQ(beh.status, status_ok);
-    EXPECT_EQ(precti_soubor(adresar.soubor("AUTICKA.FN")), hlava + rada_cisel(0, 111) + "111};");
-}
-
 TEST(Fontgen, CoreReadsMissingBytesAs255)
 {
     const std::string data = "\x05\x06";

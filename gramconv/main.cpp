@@ -22,6 +22,13 @@ int main()
         std::FILE* vstup = otevri_soubor(jmeno_zdroje, "rb");
         if (vstup == nullptr)
             ohlas_chybu(zprava_nelze_nalezt, jmeno_zdroje);
+        // The grammar file is written in place as the source is read; a
+        // source that cannot be read at all leaves the old one whole.
+        const int prvni = std::fgetc(vstup);
+        if (std::ferror(vstup))
+            ohlas_chybu(zprava_nelze_cist);
+        if (prvni != EOF)
+            std::ungetc(prvni, vstup);
         // Never the grammar source itself under another name; and a second
         // run waits on the lock until this one has finished the file.
         std::FILE* vystup = otevri_vystup(jmeno_gramatiky, "wb", {vstup});

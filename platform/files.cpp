@@ -197,12 +197,49 @@ bool stejne_soubory(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Opens an output without waiting: a FIFO that nobody reads would block
+// the open for ever, and is refused (ENXIO) instead. Writes then wait as
+// they always do, for a reader that is there.
+int otevri_bez_cekani(const std::string& cesta, int priznaky)
+{
+    const int popisovac = open(cesta.c_str(), priznaky | O_NONBLOCK, 0666);
+    if (popisovac < 0)
+        return -1;
+    const int stav = fcntl(popisovac, F_GETFL);
+    if (stav == -1 || fcntl(popisovac, F_SETFL, stav & ~O_NONBLOCK) == -1) {
+        close(popisovac);
+        return -1;
+    }
+    return popisovac;
+}
+
+// The open(2) flags of the fopen mode `rezim`, other than "r" and "rb".
+int priznaky_zapisu(const char* rezim)
+{
+    const int pristup = std::strchr(rezim, '+') != nullptr ? O_RDWR : O_WRONLY;
+    if (rezim[0] == 'w')
+        return pristup | O_CREAT | O_TRUNC;
+    if (rezim[0] == 'a')
+        return pristup | O_CREAT | O_APPEND;
+    return pristup;
+}
+
 }  // namespace
 
 std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim)
 {
     auto cesta = cesta_k_otevreni(jmeno, rezim);
-    return cesta ? std::fopen(cesta->c_str(), rezim) : nullptr;
+    if (!cesta)
+        return nullptr;
+    if (jen_cteni(rezim))
+        return std::fopen(cesta->c_str(), rezim);
+    const int popisovac = otevri_bez_cekani(*cesta, priznaky_zapisu(rezim));
+    if (popisovac < 0)
+        return nullptr;
+    std::FILE* soubor = fdopen(popisovac, rezim);
+    if (soubor == nullptr)
+        close(popisovac);
+    return soubor;
 }
 
 std::FILE* priprav_vystup(const std::string& jmeno, const char* rezim,
@@ -212,7 +249,7 @@ std::FILE* priprav_vystup(const std::string& jmeno, const char* rezim,
     if (!cesta)
         return nullptr;
     const int pristup = std::strchr(rezim, '+') != nullptr ? O_RDWR : O_WRONLY;
-    const int popisovac = open(cesta->c_str(), pristup | O_CREAT, 0666);
+    const int popisovac = otevri_bez_cekani(*cesta, pristup | O_CREAT);
     if (popisovac < 0)
         return nullptr;
 

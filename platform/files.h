@@ -27,11 +27,13 @@ std::optional<std::string> najdi_soubor(const std::string& jmeno, bool jen_soubo
 //   without regard to case.
 // Returns nullptr when the file cannot be opened or created; errno is then
 // ENOENT when no file of that name exists. A file is never created when
-// the search for its name could not look.
+// the search for its name could not look. No mode waits in the open: a
+// FIFO that nobody reads is not opened to write (ENXIO).
 std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim);
 
 // Opens the output `jmeno` for mode `rezim` ("wb", "w", "wb+"), found or
-// created as otevri_soubor does, and empties it only when it is safe:
+// created as otevri_soubor does (a FIFO without a reader refused, never
+// waited for), and empties it only when it is safe:
 // - nullptr, the file untouched, when it is the same file (device and
 //   inode) as one of the open streams `vstupy`, whether reached by a hard
 //   link, a symbolic link or a name in another case;

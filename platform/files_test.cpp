@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -277,6 +278,31 @@ TEST_F(Soubory, AnOutputLockedElsewhereIsWaitedFor)
 
 // With no descriptor free, a name found only in another case cannot be
 // searched for: that is no "missing file", and nothing is created beside it.
+// A FIFO that nobody reads is refused at once in every writing mode; one
+// with a reader is opened, and writes to it wait as they always do.
+TEST_F(Soubory, AFifoIsWrittenOnlyWithAReader)
+{
+    ASSERT_EQ(mkfifo("roura", 0666), 0);
+    for (const char* rezim : {"wb", "ab", "w"}) {
+        errno = 0;
+        EXPECT_EQ(otevri_vystup("roura", rezim), nullptr) << rezim;
+        EXPECT_EQ(errno, ENXIO) << rezim;
+        EXPECT_EQ(otevri_soubor("roura", rezim), nullptr) << rezim;
+    }
+
+    const int ctenar = open("roura", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(ctenar, 0);
+    std::FILE* vystup = otevri_vystup("roura", "wb");
+    ASSERT_NE(vystup, nullptr);
+    EXPECT_EQ(fcntl(fileno(vystup), F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_GE(std::fputs("ahoj", vystup), 0);
+    EXPECT_EQ(std::fclose(vystup), 0);
+    char bajty[8] = {};
+    EXPECT_EQ(read(ctenar, bajty, sizeof bajty), 4);
+    EXPECT_EQ(std::string(bajty), "ahoj");
+    close(ctenar);
+}
+
 TEST_F(Soubory, ASearchThatCannotLookSaysWhy)
 {
     zapis_soubor("zdroj.ch", "vstup");

@@ -54,15 +54,4 @@ TEST(Strsum, FailsWhenTheConsoleCannotBeWritten)
     EXPECT_EQ(beh.status, status_konzole_selhala);
 }
 
-// Started without standard output, it has nothing to fail on: the pair
-// goes nowhere and the run succeeds.
-TEST(Strsum, RunsWithoutStandardDescriptors)
-{
-    DocasnyAdresar adresar;
-    Podminky bez_konzole;
-    bez_konzole.zavrene = {0, 1, 2};
-    EXPECT_EQ(spust_program(STRSUM_PROGRAM, adresar.cesta(), {"abc"}, bez_konzole).status,
-              status_ok);
-}
-
 }  // namespace

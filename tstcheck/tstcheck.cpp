@@ -58,14 +58,28 @@ StavSouboru zjisti_stav(std::FILE* soubor, std::string_view jmeno)
     return stav;
 }
 
+StavSouboru zjisti_stav_polozky(std::string_view jmeno)
+{
+    try {
+        const Soubor soubor = otevri_polozku(jmeno);
+        return zjisti_stav(soubor.get(), jmeno);
+    } catch (const Chyba&) {
+        // There, but it cannot be opened: never taken for a missing file.
+        StavSouboru stav;
+        stav.nalezen = true;
+        return stav;
+    }
+}
+
 std::string popis_rozdilu(const ZaznamManifestu& zaznam, const StavSouboru& stav)
 {
     if (!stav.nalezen)
         return zaznam.nalezen ? "chybi, ale v manifestu je" : "";
-    if (!zaznam.nalezen)
-        return "existuje, ale v manifestu chybi";
+    // A file that cannot be read is a fault whatever the manifest says.
     if (!stav.precten)
         return "chyba pri cteni";
+    if (!zaznam.nalezen)
+        return "existuje, ale v manifestu chybi";
 
     std::string rozdil;
     const uint64_t velikost = stav.velikost & maska_velikosti;
@@ -90,9 +104,7 @@ int zkontroluj_distribuci(std::FILE* vystup)
     size_t souhlasi = 0;
     for (size_t i = 0; i < seznam_souboru.size(); ++i) {
         const std::string_view jmeno = seznam_souboru[i];
-        const Soubor soubor(otevri_soubor(std::string(jmeno), "rb"));
-        const std::string rozdil =
-            popis_rozdilu(manifest.zaznamy[i], zjisti_stav(soubor.get(), jmeno));
+        const std::string rozdil = popis_rozdilu(manifest.zaznamy[i], zjisti_stav_polozky(jmeno));
         if (rozdil.empty())
             ++souhlasi;
         std::fprintf(vystup, "%.*s %s\n", static_cast<int>(jmeno.size()), jmeno.data(),

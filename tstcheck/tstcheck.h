@@ -28,8 +28,13 @@ struct StavSouboru {
 // when it was not found), the way tstmake reads it.
 StavSouboru zjisti_stav(std::FILE* soubor, std::string_view jmeno);
 
+// The listed file `jmeno`, opened as tstmake opens it and read as above: a
+// file that is there but cannot be opened is found and not read.
+StavSouboru zjisti_stav_polozky(std::string_view jmeno);
+
 // What differs between the manifest's entry and the file as it is now, in
-// words; empty when they match. Sizes compare modulo 2^24, as recorded.
+// words; empty when they match. A file found but not read is "chyba pri
+// cteni" whether or not the manifest records it. Sizes compare modulo 2^24, as recorded.
 std::string popis_rozdilu(const ZaznamManifestu& zaznam, const StavSouboru& stav);
 
 // Writes one line for each listed file to `vystup` (its name as listed,

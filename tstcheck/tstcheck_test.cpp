@@ -372,6 +372,61 @@ TEST(Tstcheck, CommandLine)
     EXPECT_EQ(beh.status, status_potiz);
 }
 
+// A listed file that is there but cannot be opened is unreadable, never
+// missing and never OK, whether the manifest records it as missing or as
+// present. CI runs as root, whom modes do not stop: the check then runs
+// as an unprivileged user.
+TEST(Tstcheck, AFileThatCannotBeOpenedIsUnreadableNeverMissing)
+{
+    DocasnyAdresar adresar;
+    Distribuce distribuce = uplna_distribuce();
+    distribuce[3].reset();  // DRMOL.EXE, recorded as missing
+    zapis_distribuci(adresar, distribuce);
+    vytvor_manifest(adresar);
+    zapis_soubor(cesta_souboru(adresar, 3), "novy");
+    // Everything else open to the other user, whatever the umask.
+    namespace fs = std::filesystem;
+    fs::permissions(adresar.cesta(), fs::perms::owner_all | fs::perms::group_read |
+                                         fs::perms::group_exec | fs::perms::others_read |
+                                         fs::perms::others_exec);
+    for (const fs::directory_entry& polozka : fs::recursive_directory_iterator(adresar.cesta()))
+        fs::permissions(polozka.path(), fs::perms::others_read | fs::perms::others_exec,
+                        fs::perm_options::add);
+    for (size_t i : {3, 8})
+        fs::permissions(cesta_souboru(adresar, i), fs::perms::none);
+
+    Beh beh;
+    if (geteuid() == 0) {
+        beh = spust_program("/usr/bin/setpriv", adresar.cesta(),
+                            {"--reuid=65534", "--regid=65534", "--clear-groups", TSTCHECK_PROGRAM});
+    } else {
+        beh = zkontroluj(adresar);
+    }
+    std::array<std::string, pocet_souboru> rozdily;
+    rozdily[3] = "chyba pri cteni";
+    rozdily[8] = "chyba pri cteni";
+    EXPECT_EQ(beh.vystup, ocekavany_vystup(rozdily));
+    EXPECT_EQ(beh.chyby, "");
+    EXPECT_EQ(beh.status, status_rozdil);
+}
+
+// A file's reported size is not trusted: one that reports 0 bytes but
+// gives more when read is unreadable, not a file of another size.
+TEST(Tstcheck, AFileThatReadsLongerThanItsSizeIsUnreadable)
+{
+    DocasnyAdresar adresar;
+    zapis_distribuci(adresar, uplna_distribuce());
+    vytvor_manifest(adresar);
+    ASSERT_EQ(unlink(cesta_souboru(adresar, 6).c_str()), 0);
+    vytvor_odkaz("/proc/version", cesta_souboru(adresar, 6));
+
+    const Beh beh = zkontroluj(adresar);
+    std::array<std::string, pocet_souboru> rozdily;
+    rozdily[6] = "chyba pri cteni";
+    EXPECT_EQ(beh.vystup, ocekavany_vystup(rozdily));
+    EXPECT_EQ(beh.status, status_rozdil);
+}
+
 TEST(Tstcheck, FileThatFailsPartWayIsReportedOnItsLine)
 {
     VadnyDisk disk;

@@ -7,6 +7,7 @@
 #include "manifest_format.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,11 @@ KontrolniSoucet spocti_soucet_souboru(std::FILE* soubor, uint64_t velikost, std:
             throw chyba_cteni(jmeno);
         velikost -= precteno;
     }
+    // The size is not trusted: the file must end where it said, and a read
+    // past that end must not fail (a file of reported size 0 may fail on
+    // its first read, or hold bytes all the same).
+    if (std::fgetc(soubor) != EOF || std::ferror(soubor))
+        throw chyba_cteni(jmeno);
     return soucty;
 }
 
@@ -45,27 +51,39 @@ uint64_t zjisti_velikost(std::FILE* soubor, std::string_view jmeno)
     return *velikost;
 }
 
-bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor)
+std::string sestav_polozku(std::string_view jmeno, std::FILE* soubor)
 {
-    std::string hlava;
+    std::string polozka;
     for (char znak : jmeno)
-        hlava += static_cast<char>(zamaskuj(static_cast<uint8_t>(znak)));
-    hlava += static_cast<char>(zamaskuj(0));  // the terminator
+        polozka += static_cast<char>(zamaskuj(static_cast<uint8_t>(znak)));
+    polozka += static_cast<char>(zamaskuj(0));  // the terminator
     if (soubor == nullptr) {
-        hlava += znacka_chybejiciho;
-        zapis_bajty(manifest, hlava);
-        return false;
+        polozka += znacka_chybejiciho;
+        return polozka;
     }
 
     const uint64_t velikost = zjisti_velikost(soubor, jmeno);
     uint8_t bajty_velikosti[bajtu_velikosti];
     uloz_cislo(bajty_velikosti, static_cast<uint32_t>(velikost & 0xFFFFFF), bajtu_velikosti);
     for (uint8_t bajt : bajty_velikosti)
-        hlava += static_cast<char>(zamaskuj(bajt));
-    zapis_bajty(manifest, hlava);
+        polozka += static_cast<char>(zamaskuj(bajt));
 
     const KontrolniSoucet soucty = spocti_soucet_souboru(soubor, velikost, jmeno);
-    const char konec[] = {static_cast<char>(soucty.xor_), static_cast<char>(soucty.soucet)};
-    zapis_bajty(manifest, std::string_view(konec, sizeof konec));
-    return true;
+    polozka += static_cast<char>(soucty.xor_);
+    polozka += static_cast<char>(soucty.soucet);
+    return polozka;
+}
+
+bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor)
+{
+    zapis_bajty(manifest, sestav_polozku(jmeno, soubor));
+    return soubor != nullptr;
+}
+
+Soubor otevri_polozku(std::string_view jmeno)
+{
+    Soubor soubor(otevri_soubor(std::string(jmeno), "rb"));
+    if (!soubor && errno != ENOENT)
+        throw chyba_cteni(jmeno);
+    return soubor;
 }

@@ -92,6 +92,24 @@ TEST(ManifestEntry, FileFailingPartWayStopsTheRun)
     std::fclose(manifest);
 }
 
+// The size is not trusted: a file that holds more bytes than it said, or
+// fewer, is a failed read.
+TEST(ManifestEntry, ASizeThatDisagreesWithTheBytesIsAReadError)
+{
+    for (uint64_t velikost : {0, 3, 5, 4}) {
+        std::FILE* soubor = proud_s("abcd");
+        try {
+            const KontrolniSoucet soucty = spocti_soucet_souboru(soubor, velikost, "DRMOL.EXE");
+            EXPECT_EQ(velikost, 4u);
+            EXPECT_EQ(soucty.soucet, static_cast<uint8_t>('a' + 'b' + 'c' + 'd'));
+        } catch (const Chyba& chyba) {
+            EXPECT_EQ(chyba.zprava, "Chyba pri cteni souboru DRMOL.EXE!") << velikost;
+            EXPECT_NE(velikost, 4u);
+        }
+        std::fclose(soubor);
+    }
+}
+
 TEST(ManifestTrailer, MixesMIntoEveryByte)
 {
     // x = ((x XOR b XOR M) + b), s = s + b, over 0x00, 0x01, 0xFF.

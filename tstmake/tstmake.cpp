@@ -9,7 +9,6 @@
 #include "text_output.h"
 #include "trailer.h"
 
-#include <cerrno>
 #include <string>
 
 namespace {
@@ -30,9 +29,10 @@ void zavri_manifest(Soubor& manifest)
 }
 
 // Opens the manifest locked, so that another run waits until this one has
-// appended the trailer, and empties it only when it is none of the listed
-// files (reached by a link or a name in another case). A listed name that
-// cannot be looked for is a failed read, as it would be in the pass.
+// appended the trailer, and only when it is none of the listed files
+// (reached by a link or a name in another case); it is not yet emptied. A
+// listed name that cannot be looked for is a failed read, as it would be
+// in the pass.
 Soubor zamkni_manifest()
 {
     Soubor manifest(priprav_vystup(jmeno_manifestu, "wb"));
@@ -45,32 +45,29 @@ Soubor zamkni_manifest()
         if (*stejny)
             throw nelze_zapsat();
     }
-    if (!vyprazdni_vystup(manifest.get()))
-        throw nelze_zapsat();
     return manifest;
 }
 
-// A listed file is missing only when nothing of its name is there; one
-// that is there but cannot be opened (no permission, no free descriptor)
-// is a failed read.
-Soubor otevri_polozku(std::string_view jmeno)
+// The manifest without its trailer: the introduction and every listed
+// file's entry, each file read whole, a dot for each one found.
+std::string precti_polozky(std::FILE* konzole)
 {
-    Soubor soubor(otevri_soubor(std::string(jmeno), "rb"));
-    if (!soubor && errno != ENOENT)
-        throw chyba_cteni(jmeno);
-    return soubor;
-}
-
-void zapis_polozky(std::FILE* manifest, std::FILE* konzole)
-{
-    if (std::fwrite(uvod_manifestu.data(), 1, uvod_manifestu.size(), manifest) !=
-        uvod_manifestu.size())
-        throw nelze_zapsat();
+    std::string polozky(uvod_manifestu);
     for (std::string_view jmeno : seznam_souboru) {
         Soubor soubor = otevri_polozku(jmeno);
-        if (zapis_polozku(manifest, jmeno, soubor.get()))
+        polozky += sestav_polozku(jmeno, soubor.get());
+        if (soubor)
             pis_text(konzole, ".");
     }
+    return polozky;
+}
+
+// Every listed file has been read: only now is the old manifest emptied.
+void zapis_polozky(std::FILE* manifest, const std::string& polozky)
+{
+    if (!vyprazdni_vystup(manifest) ||
+        std::fwrite(polozky.data(), 1, polozky.size(), manifest) != polozky.size())
+        throw nelze_zapsat();
     // The entries must be in the file before it is read back.
     if (std::fflush(manifest) != 0 || std::ferror(manifest))
         throw nelze_zapsat();
@@ -98,7 +95,7 @@ void vytvor_manifest(std::FILE* konzole)
     // The stream of the first pass stays open, and so keeps the lock,
     // through the reopening until the trailer is appended.
     Soubor manifest = zamkni_manifest();
-    zapis_polozky(manifest.get(), konzole);
+    zapis_polozky(manifest.get(), precti_polozky(konzole));
     pripoj_zaver();
     zavri_manifest(manifest);
 }

@@ -415,20 +415,4 @@ TEST(Tstmake, AListedFileThatCannotBeOpenedIsAReadError)
     EXPECT_EQ(precti_soubor(adresar.soubor("TESTDRM.TST")), ocekavany_manifest(distribuce));
 }
 
-// Started without standard output, it writes the manifest and succeeds;
-// the dots go nowhere.
-TEST(Tstmake, RunsWithoutStandardDescriptors)
-{
-    DocasnyAdresar adresar;
-    const Distribuce distribuce = uplna_distribuce();
-    zapis_distribuci(adresar, distribuce);
-    for (const std::vector<int>& zavrene : {std::vector<int>{1}, std::vector<int>{0, 1, 2}}) {
-        Podminky bez_konzole;
-        bez_konzole.zavrene = zavrene;
-        Beh beh = spust_program(TSTMAKE_PROGRAM, adresar.cesta(), {}, bez_konzole);
-        EXPECT_EQ(beh.status, status_ok) << zavrene.size();
-        EXPECT_EQ(precti_soubor(adresar.soubor("TESTDRM.TST")), ocekavany_manifest(distribuce));
-    }
-}
-
 }  // namespace

@@ -41,11 +41,13 @@ std::string nacti_text(std::FILE* vstup)
     if (*velikost > max_delka_textu)
         throw Chyba{"Soubor DRMOLX.TXT je delsi nez 1000 bajtu!", status_chyba};
 
-    std::string text(static_cast<size_t>(*velikost), '\0');
+    // The size is not trusted: the text is read to its end (one byte more
+    // than the size is asked for), and a file that gives fewer bytes or
+    // more, or whose read fails, is a failed read.
+    std::string text(static_cast<size_t>(*velikost) + 1, '\0');
     const size_t precteno = std::fread(text.data(), 1, text.size(), vstup);
-    if (std::ferror(vstup))
+    if (std::ferror(vstup) || precteno != *velikost)
         throw nelze_otevrit(jmeno_textu, status_chyba);
-    // A file that shrank meanwhile gives what it still holds.
     text.resize(precteno);
     return text;
 }

@@ -16,7 +16,8 @@ inline constexpr int status_zapis_selhal = 255;  // an output could not be writt
 inline constexpr uint32_t max_delka_textu = 1000;
 
 // Reads the whole of `vstup`, the opened "drmolx.txt". Throws Chyba when
-// it holds more than max_delka_textu bytes or cannot be read.
+// it holds more than max_delka_textu bytes or cannot be read to its end in
+// exactly as many bytes as its size says.
 std::string nacti_text(std::FILE* vstup);
 
 // The bytes of `text` before its first zero byte: the text that is packed.

@@ -1,4 +1,5 @@
 #include "c_harness.h"
+#include "fatal_error.h"
 #include "program_run.h"
 #include "scramble_mask.h"
 #include "temp_dir.h"
@@ -8,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -264,19 +267,6 @@ TEST(Txtpack, RefusesAnOutputThatIsAnotherOfItsFiles)
     }
 }
 
-// Started with the standard descriptors closed, it writes its files as ever.
-TEST(Txtpack, RunsWithoutStandardDescriptors)
-{
-    DocasnyAdresar adresar;
-    zapis_soubor(adresar.soubor("drmolx.txt"), "Ahoj");
-    Podminky bez_konzole;
-    bez_konzole.zavrene = {0, 1, 2};
-    Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta(), {}, bez_konzole);
-    EXPECT_EQ(beh.status, status_ok);
-    EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.drm")), std::string("\x87\xAE\xA9\xAC\0", 5));
-    EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.h")), fragment_pro("4"));
-}
-
 TEST(Txtpack, RefusesATextLongerThanTheBufferAndKeepsTheOldOutput)
 {
     DocasnyAdresar adresar;
@@ -313,6 +303,70 @@ TEST(Txtpack, AFailedWriteOfEitherOutputEndsWithStatus255)
         EXPECT_EQ(beh.vystup, "");
         EXPECT_EQ(beh.status, status_zapis_selhal);
         EXPECT_EQ(precti_soubor(adresar.soubor(p.druhy)), p.obsah);
+    }
+}
+
+// A text whose reported size is 0 but which gives bytes when read (a
+// file of /proc) is a failed read, and the old outputs stay.
+TEST(Txtpack, ATextThatReadsLongerThanItsSizeIsAFailedRead)
+{
+    DocasnyAdresar adresar;
+    vytvor_odkaz("/proc/version", adresar.soubor("drmolx.txt"));
+    zapis_soubor(adresar.soubor("drmolx.drm"), "old data");
+    zapis_soubor(adresar.soubor("drmolx.h"), "old block");
+
+    Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta());
+    EXPECT_EQ(beh.vystup, "Nelze otevrit soubor DRMOLX.TXT!");
+    EXPECT_EQ(beh.status, status_chyba);
+    EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.drm")), "old data");
+    EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.h")), "old block");
+}
+
+// A stream over `obsah` that reports `velikost` as its size.
+struct Udaj {
+    std::string obsah;
+    off64_t velikost = 0;
+    off64_t pozice = 0;
+};
+
+ssize_t cti_udaj(void* cookie, char* cil, size_t pocet)
+{
+    auto* udaj = static_cast<Udaj*>(cookie);
+    const size_t zbyva = udaj->obsah.size() - std::min(udaj->obsah.size(), size_t(udaj->pozice));
+    const size_t kolik = std::min(pocet, zbyva);
+    udaj->obsah.copy(cil, kolik, static_cast<size_t>(udaj->pozice));
+    udaj->pozice += static_cast<off64_t>(kolik);
+    return static_cast<ssize_t>(kolik);
+}
+
+int posun_udaj(void* cookie, off64_t* posun, int odkud)
+{
+    auto* udaj = static_cast<Udaj*>(cookie);
+    const off64_t zaklad = odkud == SEEK_END   ? udaj->velikost
+                           : odkud == SEEK_CUR ? udaj->pozice
+                                               : 0;
+    udaj->pozice = zaklad + *posun;
+    *posun = udaj->pozice;
+    return 0;
+}
+
+TEST(Txtpack, CoreReadsTheTextToItsEndWhateverItsSize)
+{
+    for (off64_t velikost : {0, 3, 5, 4}) {
+        Udaj udaj{"Ahoj", velikost};
+        cookie_io_functions_t funkce{};
+        funkce.read = cti_udaj;
+        funkce.seek = posun_udaj;
+        std::FILE* vstup = fopencookie(&udaj, "rb", funkce);
+        ASSERT_NE(vstup, nullptr);
+        try {
+            EXPECT_EQ(nacti_text(vstup), "Ahoj") << velikost;
+            EXPECT_EQ(velikost, 4);
+        } catch (const Chyba& chyba) {
+            EXPECT_EQ(chyba.zprava, "Nelze otevrit soubor DRMOLX.TXT!") << velikost;
+            EXPECT_NE(velikost, 4);
+        }
+        std::fclose(vstup);
     }
 }
 

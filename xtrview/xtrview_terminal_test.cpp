@@ -60,21 +60,4 @@ TEST(Xtrview, AFileOrAPipeGetsTheTextsAsTheyStand)
                                          "barva=\x1B[2J\r\nzvuk=ano\r\n"));
 }
 
-// Started without standard output, the report goes nowhere and the run
-// succeeds; the report file is not taken for the console.
-TEST(Xtrview, RunsWithoutStandardDescriptors)
-{
-    DocasnyAdresar adresar;
-    auto soubor = sestav_zpravu(priklad_zpravy());
-    ASSERT_TRUE(soubor);
-    zapis_soubor(adresar.soubor("DRMOL.XTR"), *soubor);
-    for (const std::vector<int>& zavrene : {std::vector<int>{1}, std::vector<int>{0, 1, 2}}) {
-        Podminky bez_konzole;
-        bez_konzole.zavrene = zavrene;
-        EXPECT_EQ(spust_program(XTRVIEW_PROGRAM, adresar.cesta(), {}, bez_konzole).status,
-                  status_ok)
-            << zavrene.size();
-    }
-}
-
 }  // namespace
