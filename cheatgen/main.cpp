@@ -5,7 +5,6 @@
 #include "descriptors.h"
 #include "fatal_error.h"
 #include "terminal_text.h"
-#include "text_output.h"
 
 #include <cstdio>
 

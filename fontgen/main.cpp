@@ -5,7 +5,6 @@
 #include "fatal_error.h"
 #include "fontgen.h"
 #include "terminal_text.h"
-#include "text_output.h"
 
 #include <cstdio>
 

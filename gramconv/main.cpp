@@ -8,7 +8,6 @@
 #include "descriptors.h"
 #include "files.h"
 #include "terminal_text.h"
-#include "text_output.h"
 
 #include <cstdio>
 

@@ -30,5 +30,7 @@ const PopisNastroje popis{
 
 int main(int argc, char** argv)
 {
-    return spust_nastroj({popis, true, vstupy_gramdumpu, spust_gramdump}, argc, argv);
+    const Nastroj gramdump{
+        .popis = popis, .pomlcka = true, .urci_vstupy = vstupy_gramdumpu, .spust = spust_gramdump};
+    return spust_nastroj(gramdump, argc, argv);
 }

@@ -30,5 +30,7 @@ const PopisNastroje popis{
 
 int main(int argc, char** argv)
 {
-    return spust_nastroj({popis, true, vstupy_gramlintu, spust_gramlint}, argc, argv);
+    const Nastroj gramlint{
+        .popis = popis, .pomlcka = true, .urci_vstupy = vstupy_gramlintu, .spust = spust_gramlint};
+    return spust_nastroj(gramlint, argc, argv);
 }

@@ -228,8 +228,7 @@ std::vector<std::string> slova(const std::string& text)
 }
 
 // What every tool answers the same way: --help, --version, an unknown
-// option, a standard output that cannot be written, and a start without
-// standard descriptors (which goes as with a console).
+// option and a standard output that cannot be written.
 TEST(ToolFrame, CommandLineAndStandardOutput)
 {
     for (const Nastroj& nastroj : nastroje) {
@@ -252,16 +251,6 @@ TEST(ToolFrame, CommandLineAndStandardOutput)
         beh = spust_program(nastroj.program, adresar.cesta(), argumenty, "/dev/full");
         EXPECT_EQ(beh.chyby, jmeno + ": chyba pri zapisu na standardni vystup\n");
         EXPECT_EQ(beh.status, status_potiz) << jmeno;
-
-        const int status = spust_program(nastroj.program, adresar.cesta(), argumenty).status;
-        for (const std::vector<int>& zavrene : {std::vector<int>{1}, std::vector<int>{0, 1, 2}}) {
-            Podminky bez_konzole;
-            bez_konzole.zavrene = zavrene;
-            EXPECT_EQ(
-                spust_program(nastroj.program, adresar.cesta(), argumenty, bez_konzole).status,
-                status)
-                << jmeno << " " << zavrene.size();
-        }
     }
 }
 

@@ -26,5 +26,7 @@ const PopisNastroje popis{
 
 int main(int argc, char** argv)
 {
-    return spust_nastroj({popis, false, vstupy_tstchecku, spust_tstcheck}, argc, argv);
+    const Nastroj tstcheck{
+        .popis = popis, .pomlcka = false, .urci_vstupy = vstupy_tstchecku, .spust = spust_tstcheck};
+    return spust_nastroj(tstcheck, argc, argv);
 }

@@ -4,7 +4,6 @@
 #include "descriptors.h"
 #include "errors.h"
 #include "terminal_text.h"
-#include "text_output.h"
 #include "tstmake.h"
 
 #include <cstdio>

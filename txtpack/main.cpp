@@ -4,7 +4,6 @@
 #include "descriptors.h"
 #include "fatal_error.h"
 #include "terminal_text.h"
-#include "text_output.h"
 #include "txtpack.h"
 
 #include <cstdio>

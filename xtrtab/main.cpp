@@ -24,5 +24,7 @@ const PopisNastroje popis{
 
 int main(int argc, char** argv)
 {
-    return spust_nastroj({popis, true, vstupy_xtrtabu, spust_xtrtab}, argc, argv);
+    const Nastroj xtrtab{
+        .popis = popis, .pomlcka = true, .urci_vstupy = vstupy_xtrtabu, .spust = spust_xtrtab};
+    return spust_nastroj(xtrtab, argc, argv);
 }

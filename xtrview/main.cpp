@@ -5,7 +5,6 @@
 #include "fatal_error.h"
 #include "report_reader.h"
 #include "terminal_text.h"
-#include "text_output.h"
 
 #include <cstdio>
 
