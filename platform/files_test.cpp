@@ -283,12 +283,14 @@ TEST_F(Soubory, AnOutputLockedElsewhereIsWaitedFor)
 TEST_F(Soubory, AFifoIsWrittenOnlyWithAReader)
 {
     ASSERT_EQ(mkfifo("roura", 0666), 0);
+    alarm(10);  // an open that waits ends the test rather than hanging it
     for (const char* rezim : {"wb", "ab", "w"}) {
         errno = 0;
         EXPECT_EQ(otevri_vystup("roura", rezim), nullptr) << rezim;
         EXPECT_EQ(errno, ENXIO) << rezim;
         EXPECT_EQ(otevri_soubor("roura", rezim), nullptr) << rezim;
     }
+    alarm(0);
 
     const int ctenar = open("roura", O_RDONLY | O_NONBLOCK);
     ASSERT_GE(ctenar, 0);

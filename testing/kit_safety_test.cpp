@@ -144,6 +144,7 @@ TEST(Kit, EveryProgramRunsWithoutStandardDescriptors)
 // An input that opens but fails on its first read (a link to
 // /proc/self/mem, whose reported size is 0) is a failed read, and every
 // old output stays whole: nothing is emptied before the input is read.
+// The old outputs are symbolic links, which stay links to the same files.
 TEST(Kit, AnUnreadableInputLeavesTheOldOutputsWhole)
 {
     for (const Program& program : programy()) {
@@ -151,17 +152,26 @@ TEST(Kit, AnUnreadableInputLeavesTheOldOutputsWhole)
             continue;
         DocasnyAdresar adresar;
         priprav(adresar, program);
-        for (const std::string& vystup : program.vystupy)
-            zapis_soubor(adresar.soubor(vystup), stary_obsah(vystup));
+        vytvor_adresar(adresar.soubor("stare"));
+        for (const std::string& vystup : program.vystupy) {
+            zapis_soubor(adresar.soubor("stare/" + vystup), stary_obsah(vystup));
+            vytvor_odkaz("stare/" + vystup, adresar.soubor(vystup));
+        }
         const std::string vstup = adresar.soubor(program.vstup);
         ASSERT_EQ(unlink(vstup.c_str()), 0) << vstup;
         vytvor_odkaz("/proc/self/mem", vstup);
 
         const Beh beh = spust_program(program.cesta, adresar.cesta(), program.argumenty);
         over_beh(beh, program.necitelny_vstup, program.jmeno);
-        for (const std::string& vystup : program.vystupy)
-            EXPECT_EQ(precti_soubor(adresar.soubor(vystup)), stary_obsah(vystup))
-                << program.jmeno << " " << vystup;
+        for (const std::string& vystup : program.vystupy) {
+            const std::string popis = std::string(program.jmeno) + " " + vystup;
+            std::error_code chyba;
+            EXPECT_EQ(std::filesystem::read_symlink(adresar.soubor(vystup), chyba),
+                      "stare/" + vystup)
+                << popis;
+            EXPECT_EQ(precti_soubor(adresar.soubor("stare/" + vystup)), stary_obsah(vystup))
+                << popis;
+        }
     }
 }
 
