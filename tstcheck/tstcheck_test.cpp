@@ -407,7 +407,7 @@ TEST(Tstcheck, AFileThatCannotBeOpenedIsUnreadableNeverMissing)
     rozdily[8] = "chyba pri cteni";
     EXPECT_EQ(beh.vystup, ocekavany_vystup(rozdily));
     EXPECT_EQ(beh.chyby, "");
-    EXPECT_EQ(beh.status, status_rozdil);
+    EXPECT_EQ(beh.status, status_nalezy);
 }
 
 // A file's reported size is not trusted: one that reports 0 bytes but
@@ -424,7 +424,7 @@ TEST(Tstcheck, AFileThatReadsLongerThanItsSizeIsUnreadable)
     std::array<std::string, pocet_souboru> rozdily;
     rozdily[6] = "chyba pri cteni";
     EXPECT_EQ(beh.vystup, ocekavany_vystup(rozdily));
-    EXPECT_EQ(beh.status, status_rozdil);
+    EXPECT_EQ(beh.status, status_nalezy);
 }
 
 TEST(Tstcheck, FileThatFailsPartWayIsReportedOnItsLine)
