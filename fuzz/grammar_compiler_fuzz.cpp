@@ -10,10 +10,12 @@
 #include "fatal_error.h"
 #include "gramconv_messages.h"
 #include "grammar_file_reader.h"
+#include "input_values.h"
 #include "line_compiler.h"
 #include "line_reader.h"
 #include "memory_output.h"
 #include "memory_stream.h"
+#include "read_grammar.h"
 
 #include <cstdlib>
 #include <memory>

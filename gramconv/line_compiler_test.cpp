@@ -1,6 +1,7 @@
 #include "line_compiler.h"
 
 #include "fatal_error.h"
+#include "repeat_text.h"
 
 #include <gtest/gtest.h>
 
@@ -59,14 +60,6 @@ void over(const Pripad* pripady, size_t pocet)
         EXPECT_EQ(preloz(p.druh, p.radek), p.vysledek)
             << (p.druh == P ? "condition " : "answer ") << p.radek;
     }
-}
-
-std::string opakuj(const std::string& kus, size_t krat)
-{
-    std::string text;
-    for (size_t i = 0; i < krat; ++i)
-        text += kus;
-    return text;
 }
 
 TEST(LineCompiler, CompilesConditions)

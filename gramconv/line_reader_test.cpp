@@ -2,6 +2,7 @@
 
 #include "fatal_error.h"
 #include "memory_stream.h"
+#include "repeat_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,6 @@ struct Cteni {
     std::vector<std::string> radky;
     std::string posledni;
 };
-
-std::string opakuj(const std::string& kus, size_t krat)
-{
-    std::string text;
-    for (size_t i = 0; i < krat; ++i)
-        text += kus;
-    return text;
-}
 
 Cteni precti_vse(const std::string& obsah)
 {

@@ -178,35 +178,32 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
     }
     auto cteni = std::make_unique<CteniGramatiky>();
     auto obnova = std::make_unique<Obnova>();
-    Porucha porucha;
 
     // First pass: the header, the checksums and the end of the file.
-    if (!zacni_cteni(*cteni, gramatika, porucha)) {
-        vysledek.status =
-            porucha.druh == DruhPoruchy::nelze_cist ? status_nelze_cist : status_poskozeny;
-        vysledek.zpravy.push_back(porucha.popis);
-        return vysledek;
+    vysledek.porucha = zacni_cteni(*cteni, gramatika);
+    if (vysledek.porucha.je_v_poradku()) {
+        while (precti_zaznam(*cteni) != nullptr) {
+        }
+        vysledek.porucha = dokonci_cteni(*cteni);
     }
-    projdi_zaznamy(*cteni);
-    dokonci_cteni(*cteni, porucha);
-    if (porucha.druh != DruhPoruchy::zadna) {
+    const Porucha& porucha = vysledek.porucha;
+    if (!porucha.je_v_poradku()) {
         vysledek.status =
             porucha.druh == DruhPoruchy::nelze_cist ? status_nelze_cist : status_poskozeny;
         vysledek.zpravy.push_back(porucha.popis);
     }
     // A damaged file is not printed; an unfinished one is, so the author
     // sees how far the compilation got.
-    if (porucha.druh != DruhPoruchy::zadna && porucha.druh != DruhPoruchy::nedokonceny)
+    if (!porucha.je_v_poradku() && porucha.druh != DruhPoruchy::nedokonceny)
         return vysledek;
 
     // Second pass: the records again, each turned into its line and printed.
-    // The checksums are not run again; a file that changed in between shows
-    // in its records, each checked as it is turned into a line, or in their
-    // number.
+    // A file that changed in between shows in its records, each checked as
+    // it is turned into a line, in their number or in their checksum pair.
     const uint64_t pocet = cteni->pocet_zaznamu;
+    const KontrolniSoucet soucty = cteni->soucty_zaznamu;
     auto zapis = std::make_unique<Vystup>();
     zapis->proud = vystup;
-    cteni->bez_souctu = true;
     std::string nezapsatelny;
     const bool na_zacatku = vrat_na_zaznamy(*cteni);
     const bool vypsano = na_zacatku && vypis_zaznamy(*cteni, *obnova, *zapis, nezapsatelny);
@@ -215,7 +212,8 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
         vysledek.status = status_poskozeny;
         vysledek.zpravy.push_back(nezapsatelny);
     } else if (!vypsano || cteni->chyba_cteni || cteni->pozice != cteni->konec_zaznamu ||
-               cteni->pocet_zaznamu != pocet) {
+               cteni->pocet_zaznamu != pocet || cteni->soucty_zaznamu.soucet != soucty.soucet ||
+               cteni->soucty_zaznamu.xor_ != soucty.xor_) {
         vysledek.status = status_nelze_cist;
         vysledek.zpravy = {"soubor se behem cteni zmenil, vypis neplati"};
     } else if (zapis->selhal) {

@@ -9,6 +9,7 @@
 #include "grammar_file_reader.h"
 #include "memory_stream.h"
 #include "program_run.h"
+#include "read_grammar.h"
 #include "temp_dir.h"
 #include "test_grammar.h"
 
@@ -197,10 +198,9 @@ void zmen_znak(std::string& soubor, uint64_t cislo, char znak, bool oprav_soucet
 {
     auto* b = reinterpret_cast<uint8_t*>(soubor.data());
     auto cteni = std::make_unique<CteniGramatiky>();
-    Porucha porucha;
     {
         Soubor proud = otevri_v_pameti(soubor);
-        ASSERT_TRUE(zacni_cteni(*cteni, proud.get(), porucha)) << porucha.popis;
+        ASSERT_TRUE(zacni_cteni(*cteni, proud.get()).je_v_poradku());
         const PrectenyZaznam* zaznam;
         while ((zaznam = precti_zaznam(*cteni)) != nullptr && zaznam->cislo != cislo) {
         }
@@ -211,7 +211,7 @@ void zmen_znak(std::string& soubor, uint64_t cislo, char znak, bool oprav_soucet
     if (!oprav_soucet)
         return;
     Soubor proud = otevri_v_pameti(soubor);
-    ASSERT_TRUE(zacni_cteni(*cteni, proud.get(), porucha)) << porucha.popis;
+    ASSERT_TRUE(zacni_cteni(*cteni, proud.get()).je_v_poradku());
     while (precti_zaznam(*cteni) != nullptr) {
     }
     b[soubor.size() - 2] = cteni->soucty_zaznamu.soucet;

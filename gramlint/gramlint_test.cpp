@@ -4,9 +4,11 @@
 
 #include "gramlint.h"
 
+#include "compile_in_memory.h"
 #include "compiler.h"
 #include "fatal_error.h"
 #include "memory_stream.h"
+#include "repeat_text.h"
 #include "temp_dir.h"
 #include "test_grammar.h"
 
@@ -83,15 +85,9 @@ Kontrolovano zkontroluj(const std::string& zdroj)
 // when it succeeds.
 std::optional<std::string> chyba_gramconv(const std::string& zdroj)
 {
-    Soubor vstup = otevri_v_pameti(zdroj);
-    Soubor vystup(std::tmpfile());
-    Soubor konzole(std::fopen("/dev/null", "wb"));
-    std::FILE* gramatika = vystup.get();
-    try {
-        preloz_gramatiku(vstup.get(), gramatika, konzole.get(), NahodneHodnoty{}, nullptr);
-    } catch (const Chyba& chyba) {
-        return chyba.zprava;
-    }
+    const Preklad preklad = preloz_v_pameti(zdroj);
+    if (!preklad.preveden)
+        return preklad.chyba;
     return std::nullopt;
 }
 
@@ -116,14 +112,6 @@ void over_bez_chyby(const std::string& zdroj)
 {
     EXPECT_EQ(chyba_gramconv(zdroj), std::nullopt) << zdroj.substr(0, 80);
     EXPECT_EQ(zkontroluj(zdroj).vystup, "") << zdroj.substr(0, 80);
-}
-
-std::string opakuj(const std::string& kus, size_t krat)
-{
-    std::string text;
-    for (size_t i = 0; i < krat; ++i)
-        text += kus;
-    return text;
 }
 
 const std::string dobry_blok = sestav_blok({"{1@>mc}", "+1", {"a"}});

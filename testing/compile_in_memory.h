@@ -1,7 +1,7 @@
 #pragma once
-// What the fuzz targets over the whole compiler share: random values of the
-// grammar file taken from the input, and a compilation of bytes in memory
-// into a temporary grammar file, with what the run left behind.
+// A grammar source compiled in process, from bytes in memory into a
+// temporary grammar file, with what the run printed and left behind: for
+// the tests and the fuzz targets over the compiler.
 
 #include "compiler.h"
 #include "fatal_error.h"
@@ -9,25 +9,10 @@
 #include "memory_output.h"
 #include "memory_stream.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
-// The key and the filler vary with the input, so the fuzzer reaches them
-// too; the same input always gives the same values.
-inline NahodneHodnoty hodnoty_ze_vstupu(const uint8_t* data, size_t size)
-{
-    NahodneHodnoty hodnoty;
-    uint8_t soucet = 0;
-    for (size_t i = 0; i < size; ++i)
-        soucet = static_cast<uint8_t>(soucet * 31 + data[i]);
-    hodnoty.klic = soucet;
-    hodnoty.pocet_vyplne = static_cast<uint8_t>(size % (max_pocet_vyplne + 1));
-    for (size_t i = 0; i < hodnoty.pocet_vyplne; ++i)
-        hodnoty.vypln[i] = static_cast<uint8_t>(soucet + i);
-    return hodnoty;
-}
-
+// Everything `soubor` holds, from its start.
 inline std::string cely_obsah(std::FILE* soubor)
 {
     std::string obsah;
@@ -64,7 +49,7 @@ inline Preklad preloz_v_pameti(const void* data, size_t size, const NahodneHodno
     return preklad;
 }
 
-inline Preklad preloz_v_pameti(const std::string& zdroj, const NahodneHodnoty& hodnoty)
+inline Preklad preloz_v_pameti(const std::string& zdroj, const NahodneHodnoty& hodnoty = {})
 {
     return preloz_v_pameti(zdroj.data(), zdroj.size(), hodnoty);
 }
