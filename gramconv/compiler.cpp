@@ -108,7 +108,7 @@ void vypis_uvod(std::FILE* konzole)
 }
 
 void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
-                      const NahodneHodnoty& hodnoty, const char* jmeno_vystupu)
+                      const NahodneHodnoty& hodnoty)
 {
     // About half a megabyte of fixed buffers, once per run.
     auto stav = std::make_unique<StavPrekladu>();
@@ -117,7 +117,7 @@ void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
     try {
         zapis_hlavicku(stav->zapis, vystup, hodnoty);
         preloz_radky(*stav, *zdroj);
-        dokonci_soubor(stav->zapis, vystup, stav->pocet_bloku, jmeno_vystupu);
+        dokonci_soubor(stav->zapis, vystup, stav->pocet_bloku);
     } catch (...) {
         odesli_po_chybe(stav->zapis);
         throw;

@@ -34,9 +34,8 @@ void zkontroluj_oddelovac(const StavPrekladu& stav);
 void vypis_uvod(std::FILE* konzole);
 
 // Compiles `vstup` into `vystup` and prints "Soubor uspesne preveden.".
-// With `jmeno_vystupu` the finished file is reopened by that name to patch
-// its header (and `vystup` is closed and set to nullptr); without it the
-// stream itself is patched, so it must be readable and seekable. Throws
-// Chyba on every error, leaving `vystup` as far as it was written.
+// The finished file's header is patched through `vystup` (which must be
+// seekable), and `vystup` is closed and set to nullptr. Throws Chyba on
+// every error, leaving `vystup` open and as far as it was written.
 void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
-                      const NahodneHodnoty& hodnoty, const char* jmeno_vystupu);
+                      const NahodneHodnoty& hodnoty);

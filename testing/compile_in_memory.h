@@ -9,6 +9,8 @@
 #include "memory_output.h"
 #include "memory_stream.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -34,18 +36,30 @@ struct Preklad {
 inline Preklad preloz_v_pameti(const void* data, size_t size, const NahodneHodnoty& hodnoty)
 {
     Soubor vstup = otevri_v_pameti(data, size);
-    Soubor vystup(std::tmpfile());
+    // The compilation closes the stream it finishes; a second stream over
+    // the same temporary file reads it back.
+    Soubor soubor(std::tmpfile());
+    const int kopie = soubor ? dup(fileno(soubor.get())) : -1;
+    std::FILE* gramatika = kopie < 0 ? nullptr : fdopen(kopie, "wb");
     PametovyVystup konzole;
     Preklad preklad;
-    std::FILE* gramatika = vystup.get();
+    if (gramatika == nullptr) {
+        if (kopie >= 0)
+            close(kopie);
+        preklad.chyba = "docasny soubor nelze otevrit";
+        return preklad;
+    }
     try {
-        preloz_gramatiku(vstup.get(), gramatika, konzole.stream, hodnoty, nullptr);
+        preloz_gramatiku(vstup.get(), gramatika, konzole.stream, hodnoty);
         preklad.preveden = true;
     } catch (const Chyba& chyba) {
         preklad.chyba = chyba.zprava;
     }
+    // An error leaves the stream open, as far as it was written.
+    if (gramatika != nullptr)
+        std::fclose(gramatika);
     preklad.konzole = konzole.text();
-    preklad.soubor = cely_obsah(vystup.get());
+    preklad.soubor = cely_obsah(soubor.get());
     return preklad;
 }
 

@@ -5,20 +5,11 @@
 #include "errors.h"
 #include "files.h"
 #include "manifest_format.h"
+#include "trailer.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-namespace {
-
-void zapis_bajty(std::FILE* manifest, std::string_view bajty)
-{
-    if (std::fwrite(bajty.data(), 1, bajty.size(), manifest) != bajty.size())
-        throw nelze_zapsat();
-}
-
-}  // namespace
 
 // Block reads keep a large distribution fast, in memory of a fixed size.
 KontrolniSoucet spocti_soucet_souboru(std::FILE* soubor, uint64_t velikost, std::string_view jmeno)
@@ -45,7 +36,7 @@ uint64_t zjisti_velikost(std::FILE* soubor, std::string_view jmeno)
     return *velikost;
 }
 
-bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor)
+bool zapis_polozku(ZapisManifestu& manifest, std::string_view jmeno, std::FILE* soubor)
 {
     std::string hlava;
     for (char znak : jmeno)
@@ -53,7 +44,7 @@ bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubo
     hlava += static_cast<char>(zamaskuj(0));  // the terminator
     if (soubor == nullptr) {
         hlava += znacka_chybejiciho;
-        zapis_bajty(manifest, hlava);
+        zapis_do_manifestu(manifest, hlava);
         return false;
     }
 
@@ -62,10 +53,10 @@ bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubo
     uloz_cislo(bajty_velikosti, static_cast<uint32_t>(velikost & 0xFFFFFF), bajtu_velikosti);
     for (uint8_t bajt : bajty_velikosti)
         hlava += static_cast<char>(zamaskuj(bajt));
-    zapis_bajty(manifest, hlava);
+    zapis_do_manifestu(manifest, hlava);
 
     const KontrolniSoucet soucty = spocti_soucet_souboru(soubor, velikost, jmeno);
     const char konec[] = {static_cast<char>(soucty.xor_), static_cast<char>(soucty.soucet)};
-    zapis_bajty(manifest, std::string_view(konec, sizeof konec));
+    zapis_do_manifestu(manifest, std::string_view(konec, sizeof konec));
     return true;
 }

@@ -2,16 +2,17 @@
 // One entry of the manifest.
 
 #include "checksum.h"
+#include "trailer.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
 
-// Writes the entry of the listed file `jmeno` to `manifest`. `soubor` is
+// Writes the entry of the listed file `jmeno` through `manifest`. `soubor` is
 // that file opened for reading at its start, or nullptr when it could not
 // be opened. Returns true when the file was found (a dot is due). Throws
 // Chyba when the manifest cannot be written or the file not read whole.
-bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor);
+bool zapis_polozku(ZapisManifestu& manifest, std::string_view jmeno, std::FILE* soubor);
 
 // How a listed file is read, here and by the manifest's checker: its size
 // (seek to its end and back to its start), then the checksum pair of that

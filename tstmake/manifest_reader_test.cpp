@@ -67,7 +67,8 @@ std::string zapis_manifest(const Distribuce& distribuce)
 {
     Soubor manifest(std::tmpfile());
     EXPECT_NE(manifest, nullptr);
-    std::fwrite(uvod_manifestu.data(), 1, uvod_manifestu.size(), manifest.get());
+    ZapisManifestu zapis{manifest.get(), {}};
+    zapis_do_manifestu(zapis, uvod_manifestu);
     for (size_t i = 0; i < pocet_souboru; ++i) {
         Zdroj zdroj{distribuce[i] ? &*distribuce[i] : nullptr};
         Soubor soubor;
@@ -77,12 +78,9 @@ std::string zapis_manifest(const Distribuce& distribuce)
             funkce.seek = posun_zdroj;
             soubor.reset(fopencookie(&zdroj, "rb", funkce));
         }
-        zapis_polozku(manifest.get(), seznam_souboru[i], soubor.get());
+        zapis_polozku(zapis, seznam_souboru[i], soubor.get());
     }
-    const KontrolniSoucet zaver = spocti_zaver(manifest.get());
-    std::fseek(manifest.get(), 0, SEEK_END);
-    std::fputc(zaver.xor_, manifest.get());
-    std::fputc(zaver.soucet, manifest.get());
+    zapis_zaver(zapis);
 
     std::string obsah;
     std::rewind(manifest.get());

@@ -14,14 +14,6 @@
 
 namespace {
 
-Soubor otevri_manifest(const char* rezim)
-{
-    Soubor manifest(otevri_soubor(jmeno_manifestu, rezim));
-    if (!manifest)
-        throw nelze_zapsat();
-    return manifest;
-}
-
 // Closing flushes the last buffered bytes, so its failure is a failed write.
 void zavri_manifest(Soubor& manifest)
 {
@@ -61,44 +53,25 @@ Soubor otevri_polozku(std::string_view jmeno)
     return soubor;
 }
 
-void zapis_polozky(std::FILE* manifest, std::FILE* konzole)
+// The lead, every entry and the trailer, summed as they are written.
+void zapis_manifest(std::FILE* manifest, std::FILE* konzole)
 {
-    if (std::fwrite(uvod_manifestu.data(), 1, uvod_manifestu.size(), manifest) !=
-        uvod_manifestu.size())
-        throw nelze_zapsat();
+    ZapisManifestu zapis{manifest, {}};
+    zapis_do_manifestu(zapis, uvod_manifestu);
     for (std::string_view jmeno : seznam_souboru) {
         Soubor soubor = otevri_polozku(jmeno);
-        if (zapis_polozku(manifest, jmeno, soubor.get()))
+        if (zapis_polozku(zapis, jmeno, soubor.get()))
             pis_text(konzole, ".");
     }
-    // The entries must be in the file before it is read back.
-    if (std::fflush(manifest) != 0 || std::ferror(manifest))
-        throw nelze_zapsat();
-}
-
-void pripoj_zaver()
-{
-    KontrolniSoucet zaver;
-    {
-        Soubor manifest = otevri_manifest("rb");
-        zaver = spocti_zaver(manifest.get());
-    }
-    Soubor manifest = otevri_manifest("ab");
-    const char bajty[] = {static_cast<char>(zaver.xor_), static_cast<char>(zaver.soucet)};
-    if (std::fseek(manifest.get(), 0, SEEK_END) != 0 ||
-        std::fwrite(bajty, 1, sizeof bajty, manifest.get()) != sizeof bajty)
-        throw nelze_zapsat();
-    zavri_manifest(manifest);
+    zapis_zaver(zapis);
 }
 
 }  // namespace
 
 void vytvor_manifest(std::FILE* konzole)
 {
-    // The stream of the first pass stays open, and so keeps the lock,
-    // through the reopening until the trailer is appended.
+    // The stream keeps the lock until the manifest is closed, complete.
     Soubor manifest = zamkni_manifest();
-    zapis_polozky(manifest.get(), konzole);
-    pripoj_zaver();
+    zapis_manifest(manifest.get(), konzole);
     zavri_manifest(manifest);
 }
