@@ -3,8 +3,6 @@
 #include "entry.h"
 #include "fatal_error.h"
 #include "file_handle.h"
-#include "file_list.h"
-#include "manifest_format.h"
 
 #include <array>
 #include <string>

@@ -2,11 +2,12 @@
 // One entry of the manifest.
 
 #include "checksum.h"
-#include "trailer.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string_view>
+
+struct ZapisManifestu;  // trailer.h
 
 // Writes the entry of the listed file `jmeno` through `manifest`. `soubor` is
 // that file opened for reading at its start, or nullptr when it could not
