@@ -6,18 +6,23 @@
 #include "compiler.h"
 #include "fatal_error.h"
 #include "file_checks.h"
+#include "file_handle.h"
 #include "files.h"
 #include "line_compiler.h"
 #include "line_reader.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
+// Where the findings go: printed to `vystup` as they are found, or kept
+// in `nalezy` when there is no stream.
 struct Kontrola {
     std::FILE* vystup;
     const std::string& jmeno;
     VysledekKontroly vysledek;
+    std::vector<Nalez> nalezy;
 };
 
 [[noreturn]] void ohlas_chybu_cteni(const Kontrola& k)
@@ -25,8 +30,12 @@ struct Kontrola {
     throw Chyba{"soubor " + k.jmeno + " nelze precist", status_potiz};
 }
 
-void zapis_nalez(const Kontrola& k, uint64_t radek, uint64_t sloupec, std::string_view zprava)
+void zapis_nalez(Kontrola& k, uint64_t radek, uint64_t sloupec, std::string_view zprava)
 {
+    if (k.vystup == nullptr) {
+        k.nalezy.push_back({radek, sloupec, std::string(zprava)});
+        return;
+    }
     std::string text = k.jmeno;
     text += ':';
     text += std::to_string(radek);
@@ -200,10 +209,25 @@ void zkontroluj_radky(Kontrola& k, std::FILE* vstup)
 
 VysledekKontroly zkontroluj_gramatiku(std::FILE* vstup, const std::string& jmeno, std::FILE* vystup)
 {
-    Kontrola k{vystup, jmeno, {}};
+    Kontrola k{vystup, jmeno, {}, {}};
     if (zkontroluj_soubor(k, vstup))
         zkontroluj_radky(k, vstup);
     return k.vysledek;
+}
+
+std::vector<Nalez> zkontroluj_text(std::string_view text, const std::string& jmeno)
+{
+    // glibc's fmemopen refuses an empty buffer, and an empty source has
+    // nothing to report.
+    if (text.empty())
+        return {};
+    Soubor vstup(fmemopen(const_cast<char*>(text.data()), text.size(), "rb"));
+    if (!vstup)
+        throw Chyba{"soubor " + jmeno + " nelze precist", status_potiz};
+    Kontrola k{nullptr, jmeno, {}, {}};
+    if (zkontroluj_soubor(k, vstup.get()))
+        zkontroluj_radky(k, vstup.get());
+    return std::move(k.nalezy);
 }
 
 std::string zobraz_ridici_znaky(std::string_view text)

@@ -19,19 +19,13 @@
 
 using namespace std::string_literals;
 
-namespace {
-
-struct Nalez {
-    uint64_t radek = 0;
-    uint64_t sloupec = 0;
-    std::string zprava;
-    bool operator==(const Nalez&) const = default;
-};
-
+// gtest prints the findings it compares.
 std::ostream& operator<<(std::ostream& os, const Nalez& n)
 {
     return os << n.radek << ":" << n.sloupec << ": " << n.zprava;
 }
+
+namespace {
 
 struct Kontrolovano {
     VysledekKontroly vysledek;
@@ -46,7 +40,7 @@ struct Kontrolovano {
 };
 
 // gramlint's check of `zdroj` as the file "g.dgz", its output split into
-// findings.
+// findings; the findings over the text in memory are the same.
 Kontrolovano zkontroluj(const std::string& zdroj)
 {
     Kontrolovano k;
@@ -67,7 +61,7 @@ Kontrolovano zkontroluj(const std::string& zdroj)
         zacatek = konec == std::string::npos ? k.vystup.size() : konec + 1;
         EXPECT_EQ(radek.rfind("g.dgz:", 0), 0u) << radek;
         char* dal = nullptr;
-        Nalez n;
+        Nalez n{};
         n.radek = std::strtoull(radek.c_str() + 6, &dal, 10);
         EXPECT_EQ(*dal, ':') << radek;
         n.sloupec = std::strtoull(dal + 1, &dal, 10);
@@ -76,6 +70,11 @@ Kontrolovano zkontroluj(const std::string& zdroj)
         k.nalezy.push_back(n);
     }
     EXPECT_EQ(k.nalezy.size(), k.vysledek.nalezu_souboru + k.vysledek.chyb_radku);
+
+    std::vector<Nalez> v_pameti = zkontroluj_text(zdroj, "g.dgz");
+    for (Nalez& n : v_pameti)
+        n.zprava = zobraz_ridici_znaky(n.zprava);
+    EXPECT_EQ(v_pameti, k.nalezy) << zdroj.substr(0, 80);
     return k;
 }
 
