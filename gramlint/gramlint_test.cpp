@@ -295,7 +295,7 @@ TEST(Gramlint, ReportsEveryErrorOnceAtItsLineAndColumn)
                         "g.dgz:30:1: Neplatna hodnota nalady na radku 30!\n"
                         "g.dgz:31:10: Neplatne ukonceni '{' na radku 31!\n"
                         "g.dgz:38:1: Neprazdny radek 38!\n"
-                        "g.dgz:43:3: Neuzavrene zavorky '()' na radku 43!\n"
+                        "g.dgz:43:1: Neuzavrene zavorky '()' na radku 43!\n"
                         "g.dgz:46:2: 100% vyznam (tvar {{vyznam}}) muze byt pouze v podmince "
                         "(radek 46)!\n"
                         "g.dgz:57:2: Neznamy znak '\\x09' na radku 57, pozice 2!\n");
@@ -326,9 +326,9 @@ TEST(Gramlint, GoesOnPastLinesTooLongAndEndsAtTheEndOfTheGrammar)
         // check as it ends the compilation.
         {"x\r\n~\r\n{2@>}\r\n", {{2, 1, "Neplatna hodnota nalady na radku 2!"}}},
         {"((",
-         {{1, 3, "Neuzavrene zavorky '()' na radku 1!"},
+         {{1, 1, "Neuzavrene zavorky '()' na radku 1!"},
           {2, 1, "Neplatna hodnota nalady na radku 2!"}}},
-        {"((\r\n+1\r\n~((\r\n))", {{1, 3, "Neuzavrene zavorky '()' na radku 1!"}}},
+        {"((\r\n+1\r\n~((\r\n))", {{1, 1, "Neuzavrene zavorky '()' na radku 1!"}}},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(zkontroluj(p.zdroj).nalezy, p.nalezy) << p.zdroj.substr(0, 40);
