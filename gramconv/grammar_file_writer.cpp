@@ -15,7 +15,7 @@ static_assert(mezihodnota(0) == 0, "a record's NUL adds nothing to the checksum 
 void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
 {
     if (std::fwrite(bajty, 1, pocet, vystup) != pocet)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
 }
 
 void vyprazdni_buffer(StavZapisu& stav)
@@ -47,7 +47,7 @@ void zamichej(const uint8_t* bajty, size_t pocet, uint8_t pozice, uint8_t klic, 
 void zavri(std::FILE* soubor)
 {
     if (std::fclose(soubor) != 0)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
 }
 
 // Writes the whole header, from the first H bytes as the stream was given
@@ -69,7 +69,7 @@ void oprav_hlavicku(StavZapisu& stav, std::FILE* soubor, uint16_t pocet_bloku)
     hlavicka[h + 3] = soucty.xor_;
 
     if (std::fseek(soubor, 0, SEEK_SET) != 0)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
     zapis_bajty(soubor, hlavicka, h + delka_dodatku_hlavicky);
 }
 
@@ -79,7 +79,7 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
 {
     const unsigned pocet_vyplne = hodnoty.pocet_vyplne;
     if (pocet_vyplne > max_pocet_vyplne)
-        ohlas_chybu(zprava_interni_chyba);
+        ohlas_chybu(DruhChyby::interni_chyba, zprava_interni_chyba);
 
     uint8_t* hlavicka = stav.hlavicka;
     std::memcpy(hlavicka, identifikace, delka_identifikace + 1);

@@ -6,9 +6,11 @@
 // lines it checks the file as a whole for the two ways a grammar saved on
 // Linux goes wrong: LF line ends and UTF-8.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Exit statuses.
 inline constexpr int status_bez_nalezu = 0;  // nothing reported
@@ -37,6 +39,20 @@ struct VysledekKontroly {
     unsigned long nalezu_souboru = 0;  // findings about the whole file, written first
     unsigned long chyb_radku = 0;      // line errors, written after them
 };
+
+// One finding: its line and column (1-based, bytes of code page 1250) and its message
+// as the program says it (file-level findings with the file name substituted), without
+// the \xHH escaping that the printed form adds.
+struct Nalez {
+    uint64_t radek;
+    uint64_t sloupec;
+    std::string zprava;
+    bool operator==(const Nalez&) const = default;
+};
+
+// Every finding gramlint reports for the grammar source `text` named `jmeno`, in the
+// order it prints them: the whole-file findings first, then the line errors.
+std::vector<Nalez> zkontroluj_text(std::string_view text, const std::string& jmeno);
 
 // Checks the grammar source open as `vstup` from its start (it is read
 // twice, so it must be seekable) and writes one line for each finding to

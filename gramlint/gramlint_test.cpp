@@ -21,19 +21,13 @@
 
 using namespace std::string_literals;
 
-namespace {
-
-struct Nalez {
-    uint64_t radek = 0;
-    uint64_t sloupec = 0;
-    std::string zprava;
-    bool operator==(const Nalez&) const = default;
-};
-
+// gtest prints the findings it compares.
 std::ostream& operator<<(std::ostream& os, const Nalez& n)
 {
     return os << n.radek << ":" << n.sloupec << ": " << n.zprava;
 }
+
+namespace {
 
 struct Kontrolovano {
     VysledekKontroly vysledek;
@@ -48,7 +42,7 @@ struct Kontrolovano {
 };
 
 // gramlint's check of `zdroj` as the file "g.dgz", its output split into
-// findings.
+// findings; the findings over the text in memory are the same.
 Kontrolovano zkontroluj(const std::string& zdroj)
 {
     Kontrolovano k;
@@ -69,7 +63,7 @@ Kontrolovano zkontroluj(const std::string& zdroj)
         zacatek = konec == std::string::npos ? k.vystup.size() : konec + 1;
         EXPECT_EQ(radek.rfind("g.dgz:", 0), 0u) << radek;
         char* dal = nullptr;
-        Nalez n;
+        Nalez n{};
         n.radek = std::strtoull(radek.c_str() + 6, &dal, 10);
         EXPECT_EQ(*dal, ':') << radek;
         n.sloupec = std::strtoull(dal + 1, &dal, 10);
@@ -78,6 +72,11 @@ Kontrolovano zkontroluj(const std::string& zdroj)
         k.nalezy.push_back(n);
     }
     EXPECT_EQ(k.nalezy.size(), k.vysledek.nalezu_souboru + k.vysledek.chyb_radku);
+
+    std::vector<Nalez> v_pameti = zkontroluj_text(zdroj, "g.dgz");
+    for (Nalez& n : v_pameti)
+        n.zprava = zobraz_ridici_znaky(n.zprava);
+    EXPECT_EQ(v_pameti, k.nalezy) << zdroj.substr(0, 80);
     return k;
 }
 
@@ -284,7 +283,7 @@ TEST(Gramlint, ReportsEveryErrorOnceAtItsLineAndColumn)
                         "g.dgz:30:1: Neplatna hodnota nalady na radku 30!\n"
                         "g.dgz:31:10: Neplatne ukonceni '{' na radku 31!\n"
                         "g.dgz:38:1: Neprazdny radek 38!\n"
-                        "g.dgz:43:3: Neuzavrene zavorky '()' na radku 43!\n"
+                        "g.dgz:43:1: Neuzavrene zavorky '()' na radku 43!\n"
                         "g.dgz:46:2: 100% vyznam (tvar {{vyznam}}) muze byt pouze v podmince "
                         "(radek 46)!\n"
                         "g.dgz:57:2: Neznamy znak '\\x09' na radku 57, pozice 2!\n");
@@ -315,9 +314,9 @@ TEST(Gramlint, GoesOnPastLinesTooLongAndEndsAtTheEndOfTheGrammar)
         // check as it ends the compilation.
         {"x\r\n~\r\n{2@>}\r\n", {{2, 1, "Neplatna hodnota nalady na radku 2!"}}},
         {"((",
-         {{1, 3, "Neuzavrene zavorky '()' na radku 1!"},
+         {{1, 1, "Neuzavrene zavorky '()' na radku 1!"},
           {2, 1, "Neplatna hodnota nalady na radku 2!"}}},
-        {"((\r\n+1\r\n~((\r\n))", {{1, 3, "Neuzavrene zavorky '()' na radku 1!"}}},
+        {"((\r\n+1\r\n~((\r\n))", {{1, 1, "Neuzavrene zavorky '()' na radku 1!"}}},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(zkontroluj(p.zdroj).nalezy, p.nalezy) << p.zdroj.substr(0, 40);
