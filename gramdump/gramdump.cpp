@@ -215,7 +215,9 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
                cteni->pocet_zaznamu != pocet || cteni->soucty_zaznamu.soucet != soucty.soucet ||
                cteni->soucty_zaznamu.xor_ != soucty.xor_) {
         vysledek.status = status_nelze_cist;
-        vysledek.zpravy = {"soubor se behem cteni zmenil, vypis neplati"};
+        vysledek.porucha = {DruhPoruchy::nelze_cist, cteni->pozice,
+                            "soubor se behem cteni zmenil, vypis neplati"};
+        vysledek.zpravy = {vysledek.porucha.popis};
     } else if (zapis->selhal) {
         // The caller finds the stream in error and says so.
         vysledek.status = status_nelze_cist;
