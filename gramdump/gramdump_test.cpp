@@ -229,6 +229,8 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
     const size_t h = delka_hlavicky(b[pozice_poctu_vyplne] ^ N);
     const size_t e = dobry.size();
     const std::string zaznamy = std::to_string(h + 4);
+    const unsigned pocet_vyplne = b[pozice_poctu_vyplne] ^ N;
+    const unsigned jiny_pocet = (pocet_vyplne + 1) % (max_pocet_vyplne + 1);
 
     struct Pripad {
         const char* co;
@@ -239,6 +241,12 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
         {"header checksum", [&](std::string& s) { s[h + 1] = static_cast<char>(s[h + 1] + 1); },
          "kontrolni soucet hlavicky nesouhlasi: na bajtech " + std::to_string(h + 2) + " a " +
              std::to_string(h + 3) + " je ulozen soucet"},
+        // The damaged byte itself, not a fixed byte that only moved with it.
+        {"filler count",
+         [&](std::string& s) { s[pozice_poctu_vyplne] = static_cast<char>(jiny_pocet ^ N); },
+         "pocet vyplne na bajtu " + std::to_string(pozice_poctu_vyplne) + " je poskozen: je tam " +
+             std::to_string(jiny_pocet) + ", hlavicka sedi s poctem " +
+             std::to_string(pocet_vyplne) + "\n"},
         {"records' checksum", [](std::string& s) { zmen_znak(s, 2, 'x', false); },
          "kontrolni soucet zaznamu nesouhlasi: na bajtech " + std::to_string(e - 2) + " a " +
              std::to_string(e - 1) + " je ulozen soucet"},
