@@ -1,11 +1,11 @@
 #include "grammar_file_reader.h"
 
 #include "big_endian.h"
-#include "file_handle.h"
 #include "text_output.h"
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
