@@ -4,7 +4,8 @@
 // first, each one of gramlint's own. With LF line ends only, no line error
 // follows. Otherwise the first line error is exactly the message gramconv
 // stops with, at the line and the position that message names, and there
-// is no line error exactly when gramconv succeeds.
+// is no line error exactly when gramconv succeeds. The findings over the
+// text in memory are the printed ones.
 
 #include "compile_in_memory.h"
 #include "compiler.h"
@@ -22,12 +23,6 @@
 #include <vector>
 
 namespace {
-
-struct Nalez {
-    unsigned long long radek = 0;
-    unsigned long long sloupec = 0;
-    std::string zprava;
-};
 
 void over(bool podminka)
 {
@@ -59,7 +54,7 @@ std::vector<Nalez> rozdel_nalezy(const std::string& vystup)
             over(static_cast<unsigned char>(znak) >= 32 && znak != 127);
         over(radek.substr(0, 6) == "g.dgz:");
         radek.remove_prefix(6);
-        Nalez n;
+        Nalez n{};
         n.radek = precti_cislo(radek);
         over(radek.substr(0, 1) == ":");
         radek.remove_prefix(1);
@@ -131,6 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::vector<Nalez> nalezy = rozdel_nalezy(vystup.text());
     over(nalezy.size() == vysledek.nalezu_souboru + vysledek.chyb_radku);
+    std::vector<Nalez> v_pameti =
+        zkontroluj_text(std::string_view(reinterpret_cast<const char*>(data), size), "g.dgz");
+    for (Nalez& n : v_pameti)
+        n.zprava = zobraz_ridici_znaky(n.zprava);
+    over(v_pameti == nalezy);
 
     // The whole file: a finding about its line ends before one about its
     // encoding, at most one of each.

@@ -10,10 +10,12 @@
 #include "fatal_error.h"
 #include "gramconv_messages.h"
 #include "grammar_file_reader.h"
+#include "input_values.h"
 #include "line_compiler.h"
 #include "line_reader.h"
 #include "memory_output.h"
 #include "memory_stream.h"
+#include "read_grammar.h"
 
 #include <cstdlib>
 #include <memory>
@@ -46,7 +48,8 @@ std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
                 stav->pouzita_id = {};
                 preved_radek(*stav, DruhRadku::podminka);
                 ++stav->cislo_radku;
-                nacti_radek(*zdroj, stav->radek);
+                if (nacti_radek(*zdroj, stav->radek) == VysledekCteni::dlouhy)
+                    break;
                 const char znamenko = stav->radek[0];
                 const char cislice = stav->radek[1];
                 if ((znamenko != '+' && znamenko != '-') || cislice < '0' || cislice > '9')

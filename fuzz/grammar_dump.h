@@ -1,9 +1,11 @@
 #pragma once
-// What the gramdump fuzz targets share besides the compilation in memory:
-// gramdump run over a grammar file held in memory.
+// What the gramdump fuzz targets share: gramdump run over a grammar file
+// held in memory.
 
 #include "compile_in_memory.h"
 #include "gramdump.h"
+#include "memory_output.h"
+#include "memory_stream.h"
 
 #include <cstdio>
 #include <string>

@@ -5,6 +5,8 @@
 
 #include "grammar_dump.h"
 #include "grammar_file_reader.h"
+#include "input_values.h"
+#include "read_grammar.h"
 
 #include <cstdlib>
 

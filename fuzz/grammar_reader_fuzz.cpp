@@ -1,12 +1,13 @@
 // Any bytes as a binary grammar file: gramdump never reads or writes out of
 // bounds, and it calls a file sound only when compiling what it printed,
 // with the file's own random values, gives that file byte for byte. Every
-// other file gets status 2 and a diagnosis. Reading the records one by one
-// and passing over them find the same.
+// other file gets status 2 and a diagnosis. A second pass over the records
+// finds them as the first did.
 
 #include "grammar_dump.h"
 #include "grammar_file_format.h"
 #include "grammar_file_reader.h"
+#include "read_grammar.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,53 +16,43 @@
 
 namespace {
 
-// The reader run over the whole file, delivering every record or only
-// passing over them.
-Porucha precti_cely(const std::string& soubor, bool po_jednom, KontrolniSoucet& soucty,
-                    uint64_t& pocet)
+// The reader run over the whole file, and its records read a second time
+// after vrat_na_zaznamy, as gramdump prints them: the same records with the
+// same checksum pair. Returns the fault of the first pass.
+Porucha precti_dvakrat(const std::string& soubor)
 {
     Soubor proud = otevri_v_pameti(soubor);
-    auto cteni = std::make_unique<CteniGramatiky>();
-    Porucha porucha;
-    if (!zacni_cteni(*cteni, proud.get(), porucha))
+    auto prvni = std::make_unique<CteniGramatiky>();
+    auto druhe = std::make_unique<CteniGramatiky>();
+    if (Porucha porucha = zacni_cteni(*prvni, proud.get()); !porucha.je_v_poradku())
         return porucha;
-    if (po_jednom) {
-        while (precti_zaznam(*cteni) != nullptr) {
-        }
-    } else {
-        projdi_zaznamy(*cteni);
-    }
-    dokonci_cteni(*cteni, porucha);
-    soucty = cteni->soucty_zaznamu;
-    pocet = cteni->pocet_zaznamu;
-    return porucha;
-}
-
-// Every record read with the checksum pair and read again without it (as
-// gramdump's second pass does): the same records, byte for byte.
-bool stejne_zaznamy(const std::string& soubor)
-{
-    Soubor proud = otevri_v_pameti(soubor);
-    auto s_souctem = std::make_unique<CteniGramatiky>();
-    auto bez_souctu = std::make_unique<CteniGramatiky>();
-    Porucha porucha;
-    if (!zacni_cteni(*s_souctem, proud.get(), porucha))
-        return true;
     Soubor druhy = otevri_v_pameti(soubor);
-    if (!zacni_cteni(*bez_souctu, druhy.get(), porucha))
-        return false;
-    bez_souctu->bez_souctu = true;
+    if (!zacni_cteni(*druhe, druhy.get()).je_v_poradku())
+        std::abort();
     for (;;) {
-        const PrectenyZaznam* a = precti_zaznam(*s_souctem);
-        const PrectenyZaznam* b = precti_zaznam(*bez_souctu);
-        if (a == nullptr || b == nullptr)
-            return a == b && s_souctem->pozice == bez_souctu->pozice &&
-                   s_souctem->delka_rozpracovaneho == bez_souctu->delka_rozpracovaneho;
+        const PrectenyZaznam* a = precti_zaznam(*prvni);
+        const PrectenyZaznam* b = precti_zaznam(*druhe);
+        if (a == nullptr || b == nullptr) {
+            if (a != b)
+                std::abort();
+            break;
+        }
         const size_t kept = std::min(a->delka, max_delka_zaznamu);
         if (a->delka != b->delka || a->cislo != b->cislo || a->pozice != b->pozice ||
             std::memcmp(a->bajty, b->bajty, kept) != 0)
-            return false;
+            std::abort();
     }
+    const Porucha porucha = dokonci_cteni(*prvni);
+    const KontrolniSoucet soucty = prvni->soucty_zaznamu;
+    const uint64_t pocet = prvni->pocet_zaznamu;
+    if (!vrat_na_zaznamy(*prvni))
+        std::abort();
+    while (precti_zaznam(*prvni) != nullptr) {
+    }
+    if (prvni->pocet_zaznamu != pocet || prvni->soucty_zaznamu.soucet != soucty.soucet ||
+        prvni->soucty_zaznamu.xor_ != soucty.xor_ || prvni->pozice != druhe->pozice)
+        std::abort();
+    return porucha;
 }
 
 }  // namespace
@@ -72,15 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Vypis vypis = vypis_v_pameti(soubor);
     const VysledekVypisu& vysledek = vypis.vysledek;
 
-    KontrolniSoucet soucty_po_jednom, soucty;
-    uint64_t pocet_po_jednom = 0, pocet = 0;
-    const Porucha po_jednom = precti_cely(soubor, true, soucty_po_jednom, pocet_po_jednom);
-    const Porucha porucha = precti_cely(soubor, false, soucty, pocet);
-    if (po_jednom.druh != porucha.druh || po_jednom.popis != porucha.popis ||
-        pocet_po_jednom != pocet || soucty_po_jednom.soucet != soucty.soucet ||
-        soucty_po_jednom.xor_ != soucty.xor_)
-        std::abort();
-    if (!stejne_zaznamy(soubor))
+    const Porucha porucha = precti_dvakrat(soubor);
+    if (porucha.druh != DruhPoruchy::zadna && porucha.popis.empty())
         std::abort();
 
     if (vysledek.status == status_v_poradku) {

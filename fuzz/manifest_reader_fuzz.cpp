@@ -42,14 +42,15 @@ std::string zakoduj(const PrectenyManifest& manifest)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const PrectenyManifest manifest = precti_manifest(data, size);
-    if (manifest.pozice > size)
+    if (manifest.porucha.pozice > size)
         std::abort();
     if (size > nejdelsi_manifest + 1) {
         const PrectenyManifest zacatek = precti_manifest(data, nejdelsi_manifest + 1);
-        if (zacatek.vada != manifest.vada || zacatek.pozice != manifest.pozice)
+        if (zacatek.porucha.druh != manifest.porucha.druh ||
+            zacatek.porucha.pozice != manifest.porucha.pozice)
             std::abort();
     }
-    if (manifest.vada == VadaManifestu::zadna &&
+    if (manifest.porucha.druh == VadaManifestu::zadna &&
         zakoduj(manifest) != std::string(reinterpret_cast<const char*>(data), size))
         std::abort();
     return 0;

@@ -4,6 +4,7 @@
 #include "compile_error.h"
 #include "grammar_file_reader.h"
 #include "program_run.h"
+#include "read_grammar.h"
 #include "temp_dir.h"
 #include "terminal_run.h"
 #include "test_grammar.h"

@@ -8,13 +8,12 @@
 #include "checksum.h"
 #include "compile_limits.h"
 #include "grammar_file_format.h"
+#include "read_fault.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <string_view>
-#include <vector>
 
 enum class DruhPoruchy {
     zadna,
@@ -29,10 +28,7 @@ enum class DruhPoruchy {
     nedokonceny,      // left by a compilation that stopped on an error
 };
 
-struct Porucha {
-    DruhPoruchy druh = DruhPoruchy::zadna;
-    std::string popis;  // what is wrong and where, with the values found
-};
+using Porucha = PoruchaCteni<DruhPoruchy>;
 
 struct PrectenyZaznam {
     const char* bajty = nullptr;  // unscrambled, without the NUL
@@ -71,19 +67,12 @@ struct CteniGramatiky {
     uint64_t zacatek_rozpracovaneho = 0;  // the offset of the record being read
     size_t delka_rozpracovaneho = 0;
     bool chyba_cteni = false;
-    // Set for a pass that only wants the records again: the records'
-    // checksum pair, which has to run byte after byte, is then left out
-    // (and dokonci_cteni cannot judge such a pass).
-    bool bez_souctu = false;
     std::array<MoznyKonec, zaznamu_v_bloku> mozne_konce = {};
     size_t pocet_moznych_koncu = 0;
 
     // The intermediate value of every stored byte at every place in a
     // record, for this file's key: index (place << 8) | stored byte.
     std::array<uint8_t, 256 * 256> mezihodnoty = {};
-    // The stored form of a NUL at each place, from 0 on, and again for the
-    // places past 255 that a piece of 64 bytes reaches.
-    std::array<uint8_t, 256 + 64> nuly = {};
 
     PrectenyZaznam zaznam;
     std::array<char, max_delka_zaznamu> bajty_zaznamu = {};
@@ -93,43 +82,23 @@ struct CteniGramatiky {
 };
 
 // Reads and checks the header of `soubor`, which must be seekable (a
-// regular file or a stream in memory). Returns false with the fault when
-// the file cannot be read on; a file left by a stopped compilation passes
+// regular file or a stream in memory). A fault other than zadna means the
+// file cannot be read on; a file left by a stopped compilation passes
 // (dokonci_cteni names it).
-bool zacni_cteni(CteniGramatiky& cteni, std::FILE* soubor, Porucha& porucha);
+Porucha zacni_cteni(CteniGramatiky& cteni, std::FILE* soubor);
 
 // The next record, valid until the next call, or nullptr after the last.
+// The one loop that decodes the records: each byte is unscrambled, summed
+// into the records' checksum pair and kept.
 const PrectenyZaznam* precti_zaznam(CteniGramatiky& cteni);
 
-// Reads all the remaining records without handing them out, for a pass
-// that only checks the file: the checksum pair, the count and where the
-// trailer may begin.
-void projdi_zaznamy(CteniGramatiky& cteni);
-
 // After the last record: checks the trailer, the block count against the
-// records and the end of the file. Returns false with the fault.
-bool dokonci_cteni(CteniGramatiky& cteni, Porucha& porucha);
+// records and the end of the file.
+Porucha dokonci_cteni(CteniGramatiky& cteni);
 
 // Goes back to the first record for another pass. Returns false when the
 // stream cannot be positioned.
 bool vrat_na_zaznamy(CteniGramatiky& cteni);
 
-// The whole file held in memory, for the tests and fuzz targets.
-struct PrectenaGramatika {
-    uint8_t pocet_vyplne = 0;  // n
-    uint8_t klic = 0;          // K
-    uint16_t pocet_bloku = 0;
-    KontrolniSoucet soucty_hlavicky;
-    KontrolniSoucet soucty_zaznamu;
-    std::vector<std::string> zaznamy;  // unscrambled, without their NULs
-};
-
-// Reads the grammar file `soubor` with the reader above. Returns false and
-// describes the first fault found in `chyba` when it is not a sound file.
-bool precti_gramatiku(std::string_view soubor, PrectenaGramatika& gramatika, std::string& chyba);
-
-// The same for the file a run leaves when it stops on an error: the header
-// with its key and fixed bytes not yet scrambled and the four placeholder
-// bytes zero, then the records written so far and no trailer.
-bool precti_nedokoncenou_gramatiku(std::string_view soubor, PrectenaGramatika& gramatika,
-                                   std::string& chyba);
+// "5. zaznam od bajtu 120": how the messages name a record.
+std::string popis_zaznamu(uint64_t cislo, uint64_t pozice);

@@ -1,9 +1,11 @@
 // The binary grammar file, written in process over temporary streams with
 // fixed random values and read back by the reader.
 
+#include "compile_in_memory.h"
 #include "compiler.h"
 #include "grammar_file_reader.h"
 #include "memory_stream.h"
+#include "read_grammar.h"
 #include "scramble_constant.h"
 #include "test_grammar.h"
 
@@ -23,29 +25,11 @@ using namespace std::string_literals;
 
 namespace {
 
-struct Vysledek {
-    std::string soubor;
-    std::string konzole;
-};
-
-std::string precti_proud(std::FILE* proud)
+Preklad preloz(const std::string& zdroj, const NahodneHodnoty& hodnoty)
 {
-    std::string obsah;
-    std::rewind(proud);
-    int znak;
-    while ((znak = std::getc(proud)) != EOF)
-        obsah += static_cast<char>(znak);
-    return obsah;
-}
-
-Vysledek preloz(const std::string& zdroj, const NahodneHodnoty& hodnoty)
-{
-    Soubor vstup = otevri_v_pameti(zdroj);
-    Soubor konzole(std::tmpfile());
-    std::FILE* vystup = std::tmpfile();
-    Soubor vlastnik(vystup);
-    preloz_gramatiku(vstup.get(), vystup, konzole.get(), hodnoty, nullptr);
-    return {precti_proud(vystup), precti_proud(konzole.get())};
+    Preklad preklad = preloz_v_pameti(zdroj, hodnoty);
+    EXPECT_TRUE(preklad.preveden) << preklad.chyba;
+    return preklad;
 }
 
 NahodneHodnoty hodnoty(uint8_t pocet_vyplne, uint8_t klic)
@@ -123,7 +107,7 @@ TEST(GrammarFile, IsWrittenByteForByteAsLaidOut)
     }();
 
     for (const NahodneHodnoty& h : {hodnoty(0, 0x5C), hodnoty(3, 0), hodnoty(99, 0xFF)}) {
-        Vysledek v = preloz(zdroj, h);
+        Preklad v = preloz(zdroj, h);
         EXPECT_EQ(v.soubor, ocekavany_soubor(h, 2, zaznamy_ocekavane));
         EXPECT_EQ(v.konzole, "Soubor uspesne preveden.\r\n");
 
@@ -152,7 +136,7 @@ TEST(GrammarFile, RecordsAcrossTheOutputBufferAreWrittenWhole)
         zaznamy_ocekavane.insert(zaznamy_ocekavane.end(), z.begin(), z.end());
     }
     const NahodneHodnoty h = hodnoty(17, 0x9E);
-    const Vysledek v = preloz(sestav_gramatiku(bloky), h);
+    const Preklad v = preloz(sestav_gramatiku(bloky), h);
     EXPECT_EQ(v.soubor, ocekavany_soubor(h, 12, zaznamy_ocekavane));
 }
 
@@ -160,7 +144,7 @@ TEST(GrammarFile, EmptyGrammarGivesTheHeaderAndTwoZeroBytes)
 {
     for (const std::string& zdroj : {std::string(), std::string("~\r\nS\"x\"\r\n")}) {
         const NahodneHodnoty h = hodnoty(0, 0x21);
-        Vysledek v = preloz(zdroj, h);
+        Preklad v = preloz(zdroj, h);
         const size_t l = identifikace_ocekavana.size();
         ASSERT_EQ(v.soubor.size(), l + 8 + 6);
         EXPECT_EQ(v.soubor, ocekavany_soubor(h, 0, {}));
@@ -175,8 +159,8 @@ TEST(GrammarFile, EmptyGrammarGivesTheHeaderAndTwoZeroBytes)
 TEST(GrammarFile, DifferentKeysGiveDifferentFilesWithEqualRecords)
 {
     const std::string zdroj = sestav_gramatiku({{"{1@>mc}", "+1", {"a", "b"}}});
-    Vysledek prvni = preloz(zdroj, hodnoty(5, 1));
-    Vysledek druhy = preloz(zdroj, hodnoty(7, 2));
+    Preklad prvni = preloz(zdroj, hodnoty(5, 1));
+    Preklad druhy = preloz(zdroj, hodnoty(7, 2));
     EXPECT_NE(prvni.soubor, druhy.soubor);
     PrectenaGramatika a, b;
     std::string chyba;
@@ -184,7 +168,7 @@ TEST(GrammarFile, DifferentKeysGiveDifferentFilesWithEqualRecords)
     ASSERT_TRUE(precti_gramatiku(druhy.soubor, b, chyba)) << chyba;
     EXPECT_EQ(a.zaznamy, b.zaznamy);
     // The header pair depends on the records only through their count.
-    Vysledek jine = preloz(sestav_gramatiku({{"{1@>mc}", "+1", {"c", "d"}}}), hodnoty(5, 1));
+    Preklad jine = preloz(sestav_gramatiku({{"{1@>mc}", "+1", {"c", "d"}}}), hodnoty(5, 1));
     PrectenaGramatika c;
     ASSERT_TRUE(precti_gramatiku(jine.soubor, c, chyba)) << chyba;
     EXPECT_EQ(c.soucty_hlavicky.soucet, a.soucty_hlavicky.soucet);
@@ -192,27 +176,11 @@ TEST(GrammarFile, DifferentKeysGiveDifferentFilesWithEqualRecords)
     EXPECT_NE(c.soucty_zaznamu.soucet, a.soucty_zaznamu.soucet);
 }
 
-// Reads `soubor` with the streaming reader, once passing over the records
-// and once taking them one by one, and gives the fault; both must agree.
+// Reads `soubor` with the streaming reader and gives the fault.
 Porucha porucha_souboru(const std::string& soubor)
 {
-    Porucha porucha[2];
-    for (int po_jednom = 0; po_jednom < 2; ++po_jednom) {
-        Soubor proud = otevri_v_pameti(soubor);
-        auto cteni = std::make_unique<CteniGramatiky>();
-        if (!zacni_cteni(*cteni, proud.get(), porucha[po_jednom]))
-            continue;
-        if (po_jednom) {
-            while (precti_zaznam(*cteni) != nullptr) {
-            }
-        } else {
-            projdi_zaznamy(*cteni);
-        }
-        dokonci_cteni(*cteni, porucha[po_jednom]);
-    }
-    EXPECT_EQ(porucha[0].druh, porucha[1].druh);
-    EXPECT_EQ(porucha[0].popis, porucha[1].popis);
-    return porucha[1];
+    PrectenaGramatika g;
+    return precti_do_pameti(soubor, g);
 }
 
 TEST(GrammarFileReader, ExplainsEachDamage)
@@ -234,72 +202,89 @@ TEST(GrammarFileReader, ExplainsEachDamage)
         const char* co;
         Uprava uprava;
         DruhPoruchy druh;
+        uint64_t pozice;    // the offset the fault names
         std::string popis;  // the beginning of the description
     };
     using D = DruhPoruchy;
     const std::string h2 = std::to_string(hh + 2), h3 = std::to_string(hh + 3);
     const std::string e2 = std::to_string(e - 2), e1 = std::to_string(e - 1);
+    auto pocet_vyplne = [&](unsigned n) -> Uprava {
+        return [=](std::string& s) { s[l + 1] = static_cast<char>(n ^ 0xA7); };
+    };
     const Pripad pripady[] = {
-        {"identification", pricti(0, 1), D::neni_gramatika,
+        {"identification", pricti(0, 1), D::neni_gramatika, 0,
          "neni to prelozena gramatika: na bajtu 0 identifikacniho textu ma byt 68, je tam 69"},
-        {"its NUL", pricti(l, 1), D::neni_gramatika,
+        {"its NUL", pricti(l, 1), D::neni_gramatika, l,
          "neni to prelozena gramatika: na bajtu 79 identifikacniho textu ma byt 0, je tam 1"},
-        {"empty", zkrat(0), D::zkraceny, "soubor je zkracen: ma jen 0 bajtu a konci v identif"},
-        {"cut in the text", zkrat(l - 3), D::zkraceny, "soubor je zkracen: ma jen 76 bajtu a"},
-        {"cut after the NUL", zkrat(l + 1), D::zkraceny,
+        {"empty", zkrat(0), D::zkraceny, 0, "soubor je zkracen: ma jen 0 bajtu a konci v identif"},
+        {"cut in the text", zkrat(l - 3), D::zkraceny, l - 3,
+         "soubor je zkracen: ma jen 76 bajtu a"},
+        {"cut after the NUL", zkrat(l + 1), D::zkraceny, l + 1,
          "soubor je zkracen: konci pred poctem vyplne na bajtu 80"},
-        {"filler count over 99", [&](std::string& s) { s[l + 1] = static_cast<char>(100 ^ 0xA7); },
-         D::hlavicka, "pocet vyplne na bajtu 80 je 100, nejvic muze byt 99"},
-        {"cut in the header", zkrat(hh + 3), D::zkraceny,
+        {"filler count over 99", pocet_vyplne(100), D::hlavicka, l + 1,
+         "pocet vyplne na bajtu 80 je 100, nejvic muze byt 99"},
+        // A filler count that moves the key and the fixed bytes is named
+        // itself, not the byte that now stands where a fixed one should.
+        {"filler count 3", pocet_vyplne(3), D::hlavicka, l + 1,
+         "pocet vyplne na bajtu 80 je poskozen: je tam 3, hlavicka sedi s poctem 2"},
+        {"filler count 0", pocet_vyplne(0), D::hlavicka, l + 1,
+         "pocet vyplne na bajtu 80 je poskozen: je tam 0, hlavicka sedi s poctem 2"},
+        {"filler count past the end", pocet_vyplne(99), D::hlavicka, l + 1,
+         "pocet vyplne na bajtu 80 je poskozen: je tam 99, hlavicka sedi s poctem 2"},
+        {"cut in the header", zkrat(hh + 3), D::zkraceny, hh + 3,
          "soubor je zkracen: ma jen " + std::to_string(hh + 3) + " bajtu, hlavicka jich ma " +
              std::to_string(hh + 4)},
-        {"cut after the header", zkrat(hh + 5), D::zkraceny,
+        {"cut after the header", zkrat(hh + 5), D::zkraceny, hh + 5,
          "soubor je zkracen: ma jen " + std::to_string(hh + 5) +
              " bajtu, za hlavickou chybi zaverecny kontrolni soucet"},
-        {"filler byte", pricti(l + 2, 1), D::soucet_hlavicky,
+        {"filler byte", pricti(l + 2, 1), D::soucet_hlavicky, hh + 2,
          "kontrolni soucet hlavicky nesouhlasi: na bajtech " + h2 + " a " + h3 + " je ulozen"},
-        {"key", pricti(l + 4, 1), D::hlavicka, "pevny bajt hlavicky na bajtu 84 ma po odmichani"},
-        {"version byte", pricti(l + 6, 1), D::hlavicka,
+        {"key", pricti(l + 4, 1), D::hlavicka, l + 5,
+         "pevny bajt hlavicky na bajtu 84 ma po odmichani"},
+        {"version byte", pricti(l + 6, 1), D::hlavicka, l + 6,
          "pevny bajt hlavicky na bajtu 85 ma po odmichani klicem 64 hodnotu 7 misto 0 (je "
          "poskozen on nebo klic na bajtu 83)"},
-        {"M byte", pricti(l + 9, 1), D::hlavicka, "pevny bajt hlavicky na bajtu 88 ma"},
-        {"block count", pricti(hh + 1, 1), D::soucet_hlavicky, "kontrolni soucet hlavicky"},
-        {"header soucet", pricti(hh + 2, 1), D::soucet_hlavicky, "kontrolni soucet hlavicky"},
-        {"header xor", pricti(hh + 3, 1), D::soucet_hlavicky, "kontrolni soucet hlavicky"},
-        {"record byte", pricti(hh + 5, 1), D::soucet_zaznamu,
+        {"M byte", pricti(l + 9, 1), D::hlavicka, l + 9, "pevny bajt hlavicky na bajtu 88 ma"},
+        {"block count", pricti(hh + 1, 1), D::soucet_hlavicky, hh + 2, "kontrolni soucet hlavicky"},
+        {"header soucet", pricti(hh + 2, 1), D::soucet_hlavicky, hh + 2,
+         "kontrolni soucet hlavicky"},
+        {"header xor", pricti(hh + 3, 1), D::soucet_hlavicky, hh + 2, "kontrolni soucet hlavicky"},
+        {"record byte", pricti(hh + 5, 1), D::soucet_zaznamu, e - 2,
          "kontrolni soucet zaznamu nesouhlasi: na bajtech " + e2 + " a " + e1 + " je ulozen"},
-        {"records soucet", pricti(e - 2, 1), D::soucet_zaznamu, "kontrolni soucet zaznamu"},
-        {"records xor", pricti(e - 1, 1), D::soucet_zaznamu, "kontrolni soucet zaznamu"},
+        {"records soucet", pricti(e - 2, 1), D::soucet_zaznamu, e - 2, "kontrolni soucet zaznamu"},
+        {"records xor", pricti(e - 1, 1), D::soucet_zaznamu, e - 2, "kontrolni soucet zaznamu"},
         {"a record NUL made a letter",
          [&](std::string& s) { s[e - 3] = static_cast<char>(s[e - 3] ^ 1); }, D::soucet_zaznamu,
+         e - 2,
          "zaznamy jsou poskozeny: posledni zaznam (8. zaznam od bajtu " + std::to_string(e - 3) +
              ") nekonci pred zaverecnym kontrolnim souctem na bajtu " + e2},
-        {"cut in a record", zkrat(hh + 4 + 5), D::zkraceny,
+        {"cut in a record", zkrat(hh + 4 + 5), D::zkraceny, hh + 4 + 5,
          "soubor je zkracen: konci uprostred zaznamu (1. zaznam od bajtu " +
              std::to_string(hh + 4) + "); hlavicka udava 1 bloku, tedy nejmene 1 zaznamu"},
-        {"last byte cut", zkrat(e - 1), D::zkraceny,
+        {"last byte cut", zkrat(e - 1), D::zkraceny, e - 1,
          "soubor je zkracen: za 8. zaznamem, ktery konci na bajtu " + std::to_string(e - 3) +
              ", chybi posledni bajt"},
-        {"trailer cut", zkrat(e - 2), D::zkraceny,
+        {"trailer cut", zkrat(e - 2), D::zkraceny, e - 2,
          "soubor je zkracen: za 8. zaznamem, ktery konci na bajtu " + std::to_string(e - 3) +
              ", chybi oba bajty"},
-        {"bytes after the trailer", [](std::string& s) { s += "navic"; }, D::bajty_navic,
+        {"bytes after the trailer", [](std::string& s) { s += "navic"; }, D::bajty_navic, e,
          "za zaverecnym kontrolnim souctem na bajtech " + e2 + " a " + e1 +
              " nasleduje jeste 5 bajtu: gramatika ma " + std::to_string(e) + " bajtu, soubor " +
              std::to_string(e + 5)},
         // A sound header whose count does not fit the records.
         {"count too high", [&](std::string& s) { s = ocekavany_soubor(h, 2, zaznamy); },
-         D::pocet_bloku,
+         D::pocet_bloku, hh,
          "pocet bloku nesouhlasi se zaznamy: hlavicka udava na bajtech " + std::to_string(hh) +
              " a " + std::to_string(hh + 1) + " 2 bloku, tedy 9 az 16 zaznamu, soubor jich ma 8"},
         {"count too low", [&](std::string& s) { s = ocekavany_soubor(h, 0, zaznamy); },
-         D::pocet_bloku, "pocet bloku nesouhlasi se zaznamy"},
+         D::pocet_bloku, hh, "pocet bloku nesouhlasi se zaznamy"},
     };
     for (const auto& p : pripady) {
         std::string poskozeny = dobry;
         p.uprava(poskozeny);
         const Porucha porucha = porucha_souboru(poskozeny);
         EXPECT_EQ(porucha.druh, p.druh) << p.co << ": " << porucha.popis;
+        EXPECT_EQ(porucha.pozice, p.pozice) << p.co;
         EXPECT_EQ(porucha.popis.substr(0, p.popis.size()), p.popis) << p.co;
         PrectenaGramatika g;
         std::string chyba;
@@ -308,7 +293,7 @@ TEST(GrammarFileReader, ExplainsEachDamage)
     }
 }
 
-TEST(GrammarFileReader, ReadsRecordsOfAnyLengthWithAndWithoutTheChecksums)
+TEST(GrammarFileReader, ReadsRecordsOfAnyLengthAgainAfterGoingBack)
 {
     // Records that run past the read block and past the record buffer, and
     // short ones around them; places in a record wrap after 256 bytes.
@@ -320,12 +305,13 @@ TEST(GrammarFileReader, ReadsRecordsOfAnyLengthWithAndWithoutTheChecksums)
     const uint16_t bloky = static_cast<uint16_t>(zaznamy.size() / 8);
     const std::string soubor = ocekavany_soubor(h, bloky, zaznamy);
     EXPECT_EQ(porucha_souboru(soubor).druh, DruhPoruchy::zadna);
-    for (bool bez_souctu : {false, true}) {
-        Soubor proud = otevri_v_pameti(soubor);
-        auto cteni = std::make_unique<CteniGramatiky>();
-        Porucha porucha;
-        ASSERT_TRUE(zacni_cteni(*cteni, proud.get(), porucha)) << porucha.popis;
-        cteni->bez_souctu = bez_souctu;
+    // The first pass, and a second after going back to the records.
+    Soubor proud = otevri_v_pameti(soubor);
+    auto cteni = std::make_unique<CteniGramatiky>();
+    const Porucha porucha = zacni_cteni(*cteni, proud.get());
+    ASSERT_TRUE(porucha.je_v_poradku()) << porucha.popis;
+    for (int pruchod = 0; pruchod < 2; ++pruchod) {
+        ASSERT_TRUE(vrat_na_zaznamy(*cteni));
         size_t pozice = identifikace_ocekavana.size() + 8 + 5 + 4;
         for (size_t i = 0; i < zaznamy.size(); ++i) {
             const PrectenyZaznam* zaznam = precti_zaznam(*cteni);
@@ -339,6 +325,7 @@ TEST(GrammarFileReader, ReadsRecordsOfAnyLengthWithAndWithoutTheChecksums)
         }
         EXPECT_EQ(precti_zaznam(*cteni), nullptr);
         EXPECT_EQ(cteni->pozice, soubor.size() - 2);
+        EXPECT_TRUE(dokonci_cteni(*cteni).je_v_poradku());
     }
 }
 
@@ -347,15 +334,9 @@ TEST(GrammarFileReader, TellsAnUnfinishedFileAndReadsItsRecords)
     // The file a compilation leaves when it stops at line 16.
     const NahodneHodnoty h = hodnoty(4, 0x99);
     const std::string zdroj = sestav_gramatiku({{"{1@>mc}", "+1", {"a"}}}) + "x\r\n5\r\n";
-    std::string soubor;
-    {
-        Soubor vstup = otevri_v_pameti(zdroj);
-        std::FILE* vystup = std::tmpfile();
-        Soubor vlastnik(vystup);
-        Soubor konzole(std::tmpfile());
-        EXPECT_THROW(preloz_gramatiku(vstup.get(), vystup, konzole.get(), h, nullptr), Chyba);
-        soubor = precti_proud(vystup);
-    }
+    const Preklad preklad = preloz_v_pameti(zdroj, h);
+    EXPECT_FALSE(preklad.preveden);
+    const std::string& soubor = preklad.soubor;
     const Porucha porucha = porucha_souboru(soubor);
     EXPECT_EQ(porucha.druh, DruhPoruchy::nedokonceny);
     EXPECT_EQ(porucha.popis.rfind("nedokoncena gramatika: preklad skoncil chybou po 8. zaznamu", 0),

@@ -48,9 +48,7 @@ void zapis_zaznam(StavZapisu& stav, const char* zaznam, size_t delka);
 // the one reported, so a failure here is not.
 void odesli_po_chybe(StavZapisu& stav);
 
-// Appends the records' checksum pair and stores the block count and the
-// header's checksum pair in the placeholders. With `jmeno` the file is
-// flushed, opened again by that name with "rb+" and patched, then both
-// streams are closed (`vystup` is then nullptr); without it the same stream
-// is patched and flushed.
-void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, const char* jmeno);
+// Appends the records' checksum pair, stores the block count and the
+// header's checksum pair in the placeholders through `vystup` itself (which
+// must be seekable), and closes it: `vystup` is then nullptr.
+void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku);

@@ -33,7 +33,7 @@ int main()
         std::FILE* vystup = otevri_vystup(jmeno_gramatiky, "wb", {vstup});
         if (vystup == nullptr)
             ohlas_chybu(zprava_nelze_zapsat);
-        preloz_gramatiku(vstup, vystup, stdout, losuj_hodnoty(), jmeno_gramatiky);
+        preloz_gramatiku(vstup, vystup, stdout, losuj_hodnoty());
         std::fclose(vstup);
     } catch (const Chyba& chyba) {
         pis_zpravu(stdout, chyba.zprava);

@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "grammar_file_reader.h"
+#include "grammar_source_format.h"
 #include "source_line.h"
 #include "terminal_text.h"
 #include "text_output.h"
@@ -12,9 +13,7 @@
 
 namespace {
 
-// The 14 lines of a block: the condition, the mood line, seven answers,
-// an empty line, three free lines and an empty line.
-constexpr unsigned long long radku_v_bloku = 14;
+// The free lines of a block (grammar_source_format.h gives the layout).
 constexpr size_t volnych_radku = 3;
 
 // The free lines of the first block say what the file cannot give back.
@@ -79,22 +78,6 @@ struct Vystup {
     void pis_radek(const char* retezec) { pis_radek(retezec, std::strlen(retezec)); }
 };
 
-// Where a record stands in the grammar source.
-struct MistoZaznamu {
-    size_t v_bloku;  // 0 for the condition, 1 to 7 for the answers
-    unsigned long long blok;
-    unsigned long long radek;
-};
-
-MistoZaznamu misto(uint64_t cislo)
-{
-    MistoZaznamu m;
-    m.v_bloku = (cislo - 1) % zaznamu_v_bloku;
-    m.blok = (cislo - 1) / zaznamu_v_bloku + 1;
-    m.radek = (m.blok - 1) * radku_v_bloku + (m.v_bloku == 0 ? 1 : 2 + m.v_bloku);
-    return m;
-}
-
 struct Obnova {
     PouzitaId pouzita_id = 0;
     ObnovenyRadek radek;
@@ -111,7 +94,7 @@ bool obnov_zaznam(const PrectenyZaznam& zaznam, Obnova& obnova)
             naformatuj("zaznam ma %zu bajtu, nejvic muze mit %zu", zaznam.delka, max_delka_zaznamu);
         return false;
     }
-    if (misto(zaznam.cislo).v_bloku == 0)
+    if (misto_zaznamu(zaznam.cislo).v_bloku == 0)
         return obnov_podminku(zaznam.bajty, zaznam.delka, obnova.pouzita_id, obnova.radek,
                               obnova.chyba);
     return obnov_odpoved(zaznam.bajty, zaznam.delka, obnova.pouzita_id, obnova.radek, obnova.chyba);
@@ -119,12 +102,13 @@ bool obnov_zaznam(const PrectenyZaznam& zaznam, Obnova& obnova)
 
 std::string popis_nezapsatelneho(const PrectenyZaznam& zaznam, const Nezapsatelny& chyba)
 {
-    const MistoZaznamu m = misto(zaznam.cislo);
+    const MistoZaznamu m = misto_zaznamu(zaznam.cislo);
     std::string popis = naformatuj(
         "%lu. zaznam od bajtu %llu (blok %llu, radek %llu zdroje) nelze zapsat jako zdroj: "
         "%s",
         static_cast<unsigned long>(zaznam.cislo), static_cast<unsigned long long>(zaznam.pozice),
-        m.blok, m.radek, chyba.duvod.c_str());
+        static_cast<unsigned long long>(m.blok), static_cast<unsigned long long>(m.radek),
+        chyba.duvod.c_str());
     if (chyba.pozice != 0)
         popis += naformatuj(" (%zu. bajt zaznamu, bajt %llu souboru)", chyba.pozice,
                             static_cast<unsigned long long>(zaznam.pozice + chyba.pozice - 1));
@@ -149,7 +133,7 @@ bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup, std::s
     uint64_t pocet = 0;
     while (const PrectenyZaznam* zaznam = precti_zaznam(cteni)) {
         pocet = zaznam->cislo;
-        const MistoZaznamu m = misto(zaznam->cislo);
+        const MistoZaznamu m = misto_zaznamu(zaznam->cislo);
         obnova.radek.text = vystup.misto_pro_radek();
         if (!obnov_zaznam(*zaznam, obnova)) {
             nezapsatelny = popis_nezapsatelneho(*zaznam, obnova.chyba) + "; vypis konci pred nim";
@@ -179,33 +163,31 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
     VysledekVypisu vysledek;
     auto cteni = std::make_unique<CteniGramatiky>();
     auto obnova = std::make_unique<Obnova>();
-    Porucha porucha;
 
     // First pass: the header, the checksums and the end of the file.
-    if (!zacni_cteni(*cteni, gramatika, porucha)) {
-        vysledek.status = porucha.druh == DruhPoruchy::nelze_cist ? status_potiz : status_nalezy;
-        vysledek.zpravy.push_back(porucha.popis);
-        return vysledek;
+    vysledek.porucha = zacni_cteni(*cteni, gramatika);
+    if (vysledek.porucha.je_v_poradku()) {
+        while (precti_zaznam(*cteni) != nullptr) {
+        }
+        vysledek.porucha = dokonci_cteni(*cteni);
     }
-    projdi_zaznamy(*cteni);
-    dokonci_cteni(*cteni, porucha);
-    if (porucha.druh != DruhPoruchy::zadna) {
+    const Porucha& porucha = vysledek.porucha;
+    if (!porucha.je_v_poradku()) {
         vysledek.status = porucha.druh == DruhPoruchy::nelze_cist ? status_potiz : status_nalezy;
         vysledek.zpravy.push_back(porucha.popis);
     }
     // A damaged file is not printed; an unfinished one is, so the author
     // sees how far the compilation got.
-    if (porucha.druh != DruhPoruchy::zadna && porucha.druh != DruhPoruchy::nedokonceny)
+    if (!porucha.je_v_poradku() && porucha.druh != DruhPoruchy::nedokonceny)
         return vysledek;
 
     // Second pass: the records again, each turned into its line and printed.
-    // The checksums are not run again; a file that changed in between shows
-    // in its records, each checked as it is turned into a line, or in their
-    // number.
+    // A file that changed in between shows in its records, each checked as
+    // it is turned into a line, in their number or in their checksum pair.
     const uint64_t pocet = cteni->pocet_zaznamu;
+    const KontrolniSoucet soucty = cteni->soucty_zaznamu;
     auto zapis = std::make_unique<Vystup>();
     zapis->proud = vystup;
-    cteni->bez_souctu = true;
     std::string nezapsatelny;
     const bool na_zacatku = vrat_na_zaznamy(*cteni);
     const bool vypsano = na_zacatku && vypis_zaznamy(*cteni, *obnova, *zapis, nezapsatelny);
@@ -214,9 +196,12 @@ VysledekVypisu vypis_gramatiku(std::FILE* gramatika, std::FILE* vystup)
         vysledek.status = status_nalezy;
         vysledek.zpravy.push_back(nezapsatelny);
     } else if (!vypsano || cteni->chyba_cteni || cteni->pozice != cteni->konec_zaznamu ||
-               cteni->pocet_zaznamu != pocet) {
+               cteni->pocet_zaznamu != pocet || cteni->soucty_zaznamu.soucet != soucty.soucet ||
+               cteni->soucty_zaznamu.xor_ != soucty.xor_) {
         vysledek.status = status_potiz;
-        vysledek.zpravy = {"soubor se behem cteni zmenil, vypis neplati"};
+        vysledek.porucha = {DruhPoruchy::nelze_cist, cteni->pozice,
+                            "soubor se behem cteni zmenil, vypis neplati"};
+        vysledek.zpravy = {vysledek.porucha.popis};
     } else if (zapis->selhal) {
         // The caller finds the stream in error and says so.
         vysledek.status = status_potiz;

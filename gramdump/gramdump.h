@@ -3,6 +3,7 @@
 // source that gramconv compiles into the same records.
 
 #include "tool_status.h"
+#include "grammar_file_reader.h"
 
 #include <cstdio>
 #include <string>
@@ -19,6 +20,7 @@ inline constexpr char vychozi_gramatika[] = "DRMOLEK.DGB";
 struct VysledekVypisu {
     int status = status_v_poradku;
     std::vector<std::string> zpravy;  // for standard error, one a line
+    Porucha porucha;                  // what the check of the file found, its kind and offset
 };
 
 // Checks the grammar file open as `gramatika` (read twice: first checked

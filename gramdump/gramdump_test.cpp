@@ -9,6 +9,7 @@
 #include "grammar_file_reader.h"
 #include "memory_stream.h"
 #include "program_run.h"
+#include "read_grammar.h"
 #include "temp_dir.h"
 #include "test_grammar.h"
 
@@ -197,10 +198,9 @@ void zmen_znak(std::string& soubor, uint64_t cislo, char znak, bool oprav_soucet
 {
     auto* b = reinterpret_cast<uint8_t*>(soubor.data());
     auto cteni = std::make_unique<CteniGramatiky>();
-    Porucha porucha;
     {
         Soubor proud = otevri_v_pameti(soubor);
-        ASSERT_TRUE(zacni_cteni(*cteni, proud.get(), porucha)) << porucha.popis;
+        ASSERT_TRUE(zacni_cteni(*cteni, proud.get()).je_v_poradku());
         const PrectenyZaznam* zaznam;
         while ((zaznam = precti_zaznam(*cteni)) != nullptr && zaznam->cislo != cislo) {
         }
@@ -211,7 +211,7 @@ void zmen_znak(std::string& soubor, uint64_t cislo, char znak, bool oprav_soucet
     if (!oprav_soucet)
         return;
     Soubor proud = otevri_v_pameti(soubor);
-    ASSERT_TRUE(zacni_cteni(*cteni, proud.get(), porucha)) << porucha.popis;
+    ASSERT_TRUE(zacni_cteni(*cteni, proud.get()).je_v_poradku());
     while (precti_zaznam(*cteni) != nullptr) {
     }
     b[soubor.size() - 2] = cteni->soucty_zaznamu.soucet;
@@ -229,6 +229,8 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
     const size_t h = delka_hlavicky(b[pozice_poctu_vyplne] ^ N);
     const size_t e = dobry.size();
     const std::string zaznamy = std::to_string(h + 4);
+    const unsigned pocet_vyplne = b[pozice_poctu_vyplne] ^ N;
+    const unsigned jiny_pocet = (pocet_vyplne + 1) % (max_pocet_vyplne + 1);
 
     struct Pripad {
         const char* co;
@@ -239,6 +241,12 @@ TEST(Gramdump, NamesEachDamageWithStatusTwoAndPrintsNothing)
         {"header checksum", [&](std::string& s) { s[h + 1] = static_cast<char>(s[h + 1] + 1); },
          "kontrolni soucet hlavicky nesouhlasi: na bajtech " + std::to_string(h + 2) + " a " +
              std::to_string(h + 3) + " je ulozen soucet"},
+        // The damaged byte itself, not a fixed byte that only moved with it.
+        {"filler count",
+         [&](std::string& s) { s[pozice_poctu_vyplne] = static_cast<char>(jiny_pocet ^ N); },
+         "pocet vyplne na bajtu " + std::to_string(pozice_poctu_vyplne) + " je poskozen: je tam " +
+             std::to_string(jiny_pocet) + ", hlavicka sedi s poctem " +
+             std::to_string(pocet_vyplne) + "\n"},
         {"records' checksum", [](std::string& s) { zmen_znak(s, 2, 'x', false); },
          "kontrolni soucet zaznamu nesouhlasi: na bajtech " + std::to_string(e - 2) + " a " +
              std::to_string(e - 1) + " je ulozen soucet"},

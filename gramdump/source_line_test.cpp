@@ -3,10 +3,8 @@
 
 #include "source_line.h"
 
-#include "compiler.h"
-#include "fatal_error.h"
-#include "grammar_file_reader.h"
-#include "memory_stream.h"
+#include "compile_in_memory.h"
+#include "read_grammar.h"
 #include "test_grammar.h"
 
 #include <gtest/gtest.h>
@@ -23,25 +21,16 @@ namespace {
 // The records the compiler makes of `zdroj`.
 std::vector<std::string> preloz(const std::string& zdroj)
 {
-    Soubor vstup = otevri_v_pameti(zdroj);
-    std::FILE* vystup = std::tmpfile();
-    Soubor vlastnik(vystup);
-    Soubor konzole(std::tmpfile());
     NahodneHodnoty hodnoty;
     hodnoty.klic = 0x3C;
-    try {
-        preloz_gramatiku(vstup.get(), vystup, konzole.get(), hodnoty, nullptr);
-    } catch (const Chyba& chyba) {
-        ADD_FAILURE() << chyba.zprava << " in\n" << zdroj;
+    const Preklad preklad = preloz_v_pameti(zdroj, hodnoty);
+    if (!preklad.preveden) {
+        ADD_FAILURE() << preklad.chyba << " in\n" << zdroj;
         return {};
     }
-    std::string soubor;
-    std::rewind(vystup);
-    for (int znak; (znak = std::getc(vystup)) != EOF;)
-        soubor += static_cast<char>(znak);
     PrectenaGramatika g;
     std::string chyba;
-    EXPECT_TRUE(precti_gramatiku(soubor, g, chyba)) << chyba;
+    EXPECT_TRUE(precti_gramatiku(preklad.soubor, g, chyba)) << chyba;
     return g.zaznamy;
 }
 

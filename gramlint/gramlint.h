@@ -8,9 +8,11 @@
 
 #include "tool_status.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The findings about the whole file, each with the command that fixes it;
 // "%s" stands for the file's name as a word of the shell.
@@ -32,6 +34,20 @@ struct VysledekKontroly {
     unsigned long nalezu_souboru = 0;  // findings about the whole file, written first
     unsigned long chyb_radku = 0;      // line errors, written after them
 };
+
+// One finding: its line and column (1-based, bytes of code page 1250) and its message
+// as the program says it (file-level findings with the file name substituted), without
+// the \xHH escaping that the printed form adds.
+struct Nalez {
+    uint64_t radek;
+    uint64_t sloupec;
+    std::string zprava;
+    bool operator==(const Nalez&) const = default;
+};
+
+// Every finding gramlint reports for the grammar source `text` named `jmeno`, in the
+// order it prints them: the whole-file findings first, then the line errors.
+std::vector<Nalez> zkontroluj_text(std::string_view text, const std::string& jmeno);
 
 // Checks the grammar source open as `vstup` from its start (it is read
 // twice, so it must be seekable) and writes one line for each finding to

@@ -3,8 +3,6 @@
 #include "entry.h"
 #include "fatal_error.h"
 #include "file_handle.h"
-#include "file_list.h"
-#include "manifest_format.h"
 
 #include <array>
 #include <string>
@@ -30,8 +28,8 @@ PrectenyManifest nacti_manifest()
     if (std::ferror(soubor.get()))
         throw chyba_manifestu("chyba pri cteni");
     PrectenyManifest manifest = precti_manifest(bajty.data(), delka);
-    if (manifest.vada != VadaManifestu::zadna)
-        throw chyba_manifestu(popis_vady(manifest.vada, manifest.pozice));
+    if (manifest.porucha.druh != VadaManifestu::zadna)
+        throw chyba_manifestu(manifest.porucha.popis);
     return manifest;
 }
 

@@ -5,21 +5,12 @@
 #include "errors.h"
 #include "files.h"
 #include "manifest_format.h"
+#include "trailer.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <string>
-
-namespace {
-
-void zapis_bajty(std::FILE* manifest, std::string_view bajty)
-{
-    if (std::fwrite(bajty.data(), 1, bajty.size(), manifest) != bajty.size())
-        throw nelze_zapsat();
-}
-
-}  // namespace
 
 // Block reads keep a large distribution fast, in memory of a fixed size.
 KontrolniSoucet spocti_soucet_souboru(std::FILE* soubor, uint64_t velikost, std::string_view jmeno)
@@ -74,9 +65,9 @@ std::string sestav_polozku(std::string_view jmeno, std::FILE* soubor)
     return polozka;
 }
 
-bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor)
+bool zapis_polozku(ZapisManifestu& manifest, std::string_view jmeno, std::FILE* soubor)
 {
-    zapis_bajty(manifest, sestav_polozku(jmeno, soubor));
+    zapis_do_manifestu(manifest, sestav_polozku(jmeno, soubor));
     return soubor != nullptr;
 }
 

@@ -20,11 +20,13 @@ Soubor otevri_polozku(std::string_view jmeno);
 // the file cannot be read whole.
 std::string sestav_polozku(std::string_view jmeno, std::FILE* soubor);
 
-// Writes the entry of the listed file `jmeno` to `manifest`. `soubor` is
+struct ZapisManifestu;  // trailer.h
+
+// Writes the entry of the listed file `jmeno` through `manifest`. `soubor` is
 // that file opened for reading at its start, or nullptr when it could not
 // be opened. Returns true when the file was found (a dot is due). Throws
 // Chyba when the manifest cannot be written or the file not read whole.
-bool zapis_polozku(std::FILE* manifest, std::string_view jmeno, std::FILE* soubor);
+bool zapis_polozku(ZapisManifestu& manifest, std::string_view jmeno, std::FILE* soubor);
 
 // How a listed file is read, here and by the manifest's checker: its size
 // (seek to its end and back to its start), then the checksum pair of that

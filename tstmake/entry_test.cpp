@@ -45,7 +45,8 @@ std::string zamaskovane(std::string_view text)
 TEST(ManifestEntry, MissingFileGetsTheMarker)
 {
     std::FILE* manifest = std::tmpfile();
-    EXPECT_FALSE(zapis_polozku(manifest, "DOPLNKY\\KUS.EXE", nullptr));
+    ZapisManifestu zapis{manifest, {}};
+    EXPECT_FALSE(zapis_polozku(zapis, "DOPLNKY\\KUS.EXE", nullptr));
     EXPECT_EQ(obsah_proudu(manifest),
               zamaskovane("DOPLNKY\\KUS.EXE") + static_cast<char>(M) + std::string(4, '\0'));
     std::fclose(manifest);
@@ -68,7 +69,8 @@ TEST(ManifestEntry, FoundFileGetsMaskedSizeAndPlainPair)
     for (const auto& p : pripady) {
         std::FILE* manifest = std::tmpfile();
         std::FILE* soubor = proud_s(p.obsah);
-        EXPECT_TRUE(zapis_polozku(manifest, "DRMOL.EXE", soubor));
+        ZapisManifestu zapis{manifest, {}};
+        EXPECT_TRUE(zapis_polozku(zapis, "DRMOL.EXE", soubor));
         EXPECT_EQ(obsah_proudu(manifest), zamaskovane("DRMOL.EXE") + m + p.konec) << p.obsah.size();
         std::fclose(soubor);
         std::fclose(manifest);
@@ -82,8 +84,9 @@ TEST(ManifestEntry, FileFailingPartWayStopsTheRun)
     ASSERT_TRUE(vadny);
     std::FILE* soubor = vadny.get();
     std::FILE* manifest = std::tmpfile();
+    ZapisManifestu zapis{manifest, {}};
     try {
-        zapis_polozku(manifest, "DOPLNKY\\KUS.EXE", soubor);
+        zapis_polozku(zapis, "DOPLNKY\\KUS.EXE", soubor);
         ADD_FAILURE() << "a short read went unnoticed";
     } catch (const Chyba& chyba) {
         EXPECT_EQ(chyba.zprava, "Chyba pri cteni souboru DOPLNKY\\KUS.EXE!");
@@ -128,11 +131,15 @@ TEST(ManifestTrailer, MixesMIntoEveryByte)
     pridej_bajt_zaveru(nula, 0);
     EXPECT_EQ(nula.xor_, M);
 
-    std::FILE* manifest = proud_s(std::string("\x00\x01\xFF", 3));
-    std::fseek(manifest, 2, SEEK_SET);  // the pass starts at the beginning whatever the position
-    KontrolniSoucet ze_souboru = spocti_zaver(manifest);
-    EXPECT_EQ(ze_souboru.xor_, x);
-    EXPECT_EQ(ze_souboru.soucet, s);
+    // The trailer the writer appends: summed over the bytes as they went out,
+    // in pieces, the mixing value first.
+    std::FILE* manifest = std::tmpfile();
+    ZapisManifestu zapis{manifest, {}};
+    zapis_do_manifestu(zapis, std::string_view("\x00\x01", 2));
+    zapis_do_manifestu(zapis, "\xFF");
+    zapis_zaver(zapis);
+    EXPECT_EQ(obsah_proudu(manifest),
+              std::string("\x00\x01\xFF", 3) + static_cast<char>(x) + static_cast<char>(s));
     std::fclose(manifest);
 }
 

@@ -2,6 +2,7 @@
 
 #include "big_endian.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -128,6 +129,32 @@ bool je_nalezeny(const Bajty& bajty, size_t pozice, size_t index)
     return shoda_zaveru(bajty, po_znacce) < shoda_zaveru(bajty, po_udajich);
 }
 
+// The fault in words, with its offset.
+std::string popis_vady(VadaManifestu vada, size_t pozice)
+{
+    const char* text = "bez vady";
+    switch (vada) {
+    case VadaManifestu::zadna:
+        return text;
+    case VadaManifestu::spatny_uvod:
+        text = "spatny uvod na pozici ";
+        break;
+    case VadaManifestu::cizi_jmeno:
+        text = "jmeno souboru mimo seznam na pozici ";
+        break;
+    case VadaManifestu::zkraceny:
+        text = "soubor je zkraceny, konci na pozici ";
+        break;
+    case VadaManifestu::bajty_navic:
+        text = "za kontrolnim souctem jsou dalsi bajty od pozice ";
+        break;
+    case VadaManifestu::spatny_zaver:
+        text = "spatny kontrolni soucet na pozici ";
+        break;
+    }
+    return text + std::to_string(pozice);
+}
+
 }  // namespace
 
 PrectenyManifest precti_manifest(const uint8_t* data, size_t delka)
@@ -135,8 +162,7 @@ PrectenyManifest precti_manifest(const uint8_t* data, size_t delka)
     const Bajty bajty{data, delka};
     PrectenyManifest manifest;
     auto skonci = [&manifest](const Konec& konec) {
-        manifest.vada = konec.vada;
-        manifest.pozice = konec.pozice;
+        manifest.porucha = {konec.vada, konec.pozice, popis_vady(konec.vada, konec.pozice)};
         return manifest;
     };
 
@@ -178,29 +204,4 @@ PrectenyManifest precti_manifest(const uint8_t* data, size_t delka)
     if (konec.vada != VadaManifestu::zadna)
         return skonci(konec);
     return manifest;
-}
-
-std::string popis_vady(VadaManifestu vada, size_t pozice)
-{
-    const char* text = "bez vady";
-    switch (vada) {
-    case VadaManifestu::zadna:
-        return text;
-    case VadaManifestu::spatny_uvod:
-        text = "spatny uvod na pozici ";
-        break;
-    case VadaManifestu::cizi_jmeno:
-        text = "jmeno souboru mimo seznam na pozici ";
-        break;
-    case VadaManifestu::zkraceny:
-        text = "soubor je zkraceny, konci na pozici ";
-        break;
-    case VadaManifestu::bajty_navic:
-        text = "za kontrolnim souctem jsou dalsi bajty od pozice ";
-        break;
-    case VadaManifestu::spatny_zaver:
-        text = "spatny kontrolni soucet na pozici ";
-        break;
-    }
-    return text + std::to_string(pozice);
 }

@@ -6,6 +6,7 @@
 #include "checksum.h"
 #include "file_list.h"
 #include "manifest_format.h"
+#include "read_fault.h"
 
 #include <array>
 #include <cstddef>
@@ -28,10 +29,13 @@ enum class VadaManifestu {
     spatny_zaver,  // the trailer is not the checksum of what precedes it
 };
 
+// The fault's offset is where the manifest stops being one; its text, e.g.
+// "spatny uvod na pozici 2", is what tstcheck reports.
+using PoruchaManifestu = PoruchaCteni<VadaManifestu>;
+
 struct PrectenyManifest {
     std::array<ZaznamManifestu, seznam_souboru.size()> zaznamy;
-    VadaManifestu vada = VadaManifestu::zadna;
-    size_t pozice = 0;  // the offset of the fault: where the manifest stops being one
+    PoruchaManifestu porucha;
 };
 
 // The longest manifest there is: every listed file found.
@@ -50,6 +54,3 @@ inline constexpr size_t nejdelsi_manifest = [] {
 // filled in. The first nejdelsi_manifest + 1 bytes of a longer file give the
 // same result as the whole file.
 PrectenyManifest precti_manifest(const uint8_t* bajty, size_t delka);
-
-// The fault in words, with its offset, e.g. "spatny uvod na pozici 2".
-std::string popis_vady(VadaManifestu vada, size_t pozice);

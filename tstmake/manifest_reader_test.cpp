@@ -67,7 +67,8 @@ std::string zapis_manifest(const Distribuce& distribuce)
 {
     Soubor manifest(std::tmpfile());
     EXPECT_NE(manifest, nullptr);
-    std::fwrite(uvod_manifestu.data(), 1, uvod_manifestu.size(), manifest.get());
+    ZapisManifestu zapis{manifest.get(), {}};
+    zapis_do_manifestu(zapis, uvod_manifestu);
     for (size_t i = 0; i < pocet_souboru; ++i) {
         Zdroj zdroj{distribuce[i] ? &*distribuce[i] : nullptr};
         Soubor soubor;
@@ -77,12 +78,9 @@ std::string zapis_manifest(const Distribuce& distribuce)
             funkce.seek = posun_zdroj;
             soubor.reset(fopencookie(&zdroj, "rb", funkce));
         }
-        zapis_polozku(manifest.get(), seznam_souboru[i], soubor.get());
+        zapis_polozku(zapis, seznam_souboru[i], soubor.get());
     }
-    const KontrolniSoucet zaver = spocti_zaver(manifest.get());
-    std::fseek(manifest.get(), 0, SEEK_END);
-    std::fputc(zaver.xor_, manifest.get());
-    std::fputc(zaver.soucet, manifest.get());
+    zapis_zaver(zapis);
 
     std::string obsah;
     std::rewind(manifest.get());
@@ -166,7 +164,8 @@ TEST(ManifestReader, ReadsBackWhatTheWriterWrote)
     for (const Pripad& p : pripady_zapisu()) {
         const std::string bajty = zapis_manifest(p.distribuce);
         const PrectenyManifest manifest = precti(bajty);
-        EXPECT_EQ(manifest.vada, VadaManifestu::zadna) << p.popis << " at " << manifest.pozice;
+        EXPECT_EQ(manifest.porucha.druh, VadaManifestu::zadna)
+            << p.popis << " at " << manifest.porucha.pozice;
         for (size_t i = 0; i < pocet_souboru; ++i) {
             const ZaznamManifestu& zaznam = manifest.zaznamy[i];
             ASSERT_EQ(zaznam.nalezen, p.distribuce[i].has_value()) << p.popis << ", file " << i;
@@ -196,23 +195,23 @@ TEST(ManifestReader, ReadsBackWhatTheWriterWrote)
 PrectenyManifest ocekavani_zmeny(const Distribuce& distribuce, size_t delka, size_t pozice)
 {
     PrectenyManifest ocekavany;
-    ocekavany.vada = VadaManifestu::spatny_zaver;
-    ocekavany.pozice = delka - bajtu_zaveru;
+    ocekavany.porucha.druh = VadaManifestu::spatny_zaver;
+    ocekavany.porucha.pozice = delka - bajtu_zaveru;
     if (pozice < uvod_manifestu.size()) {
-        ocekavany.vada = VadaManifestu::spatny_uvod;
-        ocekavany.pozice = pozice;
+        ocekavany.porucha.druh = VadaManifestu::spatny_uvod;
+        ocekavany.porucha.pozice = pozice;
         return ocekavany;
     }
     const auto zacatky = zacatky_udaju(distribuce);
     for (size_t i = 0; i < pocet_souboru; ++i) {
         const size_t zacatek_jmena = zacatky[i] - seznam_souboru[i].size() - 1;
         if (pozice >= zacatek_jmena && pozice < zacatky[i]) {
-            ocekavany.vada = VadaManifestu::cizi_jmeno;
-            ocekavany.pozice = pozice;
+            ocekavany.porucha.druh = VadaManifestu::cizi_jmeno;
+            ocekavany.porucha.pozice = pozice;
         } else if (!distribuce[i] && pozice >= zacatky[i] &&
                    pozice < zacatky[i] + udaju_chybejiciho) {
-            ocekavany.vada = VadaManifestu::cizi_jmeno;
-            ocekavany.pozice = zacatky[i] + udaju_nalezeneho;
+            ocekavany.porucha.druh = VadaManifestu::cizi_jmeno;
+            ocekavany.porucha.pozice = zacatky[i] + udaju_nalezeneho;
         }
     }
     return ocekavany;
@@ -232,7 +231,7 @@ TEST(ManifestReader, DamagedCopiesSayWhereTheyStopFitting)
     };
     for (const Pripad& p : dobre) {
         const std::string dobry = zapis_manifest(p.distribuce);
-        ASSERT_EQ(precti(dobry).vada, VadaManifestu::zadna) << p.popis;
+        ASSERT_EQ(precti(dobry).porucha.druh, VadaManifestu::zadna) << p.popis;
         for (size_t pozice = 0; pozice < dobry.size(); ++pozice) {
             for (uint8_t zmena : {0x01, 0xFF}) {
                 std::string poskozeny = dobry;
@@ -240,21 +239,22 @@ TEST(ManifestReader, DamagedCopiesSayWhereTheyStopFitting)
                 const PrectenyManifest precteny = precti(poskozeny);
                 const PrectenyManifest ocekavany =
                     ocekavani_zmeny(p.distribuce, dobry.size(), pozice);
-                EXPECT_EQ(precteny.vada, ocekavany.vada)
+                EXPECT_EQ(precteny.porucha.druh, ocekavany.porucha.druh)
                     << p.popis << ": byte " << pozice << " ^ " << int{zmena};
-                EXPECT_EQ(precteny.pozice, ocekavany.pozice)
+                EXPECT_EQ(precteny.porucha.pozice, ocekavany.porucha.pozice)
                     << p.popis << ": byte " << pozice << " ^ " << int{zmena};
             }
         }
         for (size_t delka = 0; delka < dobry.size(); ++delka) {
             const PrectenyManifest precteny = precti(dobry.substr(0, delka));
-            EXPECT_EQ(precteny.vada, VadaManifestu::zkraceny) << p.popis << ": cut to " << delka;
-            EXPECT_EQ(precteny.pozice, delka) << p.popis << ": cut to " << delka;
+            EXPECT_EQ(precteny.porucha.druh, VadaManifestu::zkraceny)
+                << p.popis << ": cut to " << delka;
+            EXPECT_EQ(precteny.porucha.pozice, delka) << p.popis << ": cut to " << delka;
         }
         for (char navic : {'\0', '\xA5', dobry[0]}) {
             const PrectenyManifest precteny = precti(dobry + navic);
-            EXPECT_EQ(precteny.vada, VadaManifestu::bajty_navic) << p.popis;
-            EXPECT_EQ(precteny.pozice, dobry.size()) << p.popis;
+            EXPECT_EQ(precteny.porucha.druh, VadaManifestu::bajty_navic) << p.popis;
+            EXPECT_EQ(precteny.porucha.pozice, dobry.size()) << p.popis;
         }
     }
 }
@@ -275,29 +275,29 @@ TEST(ManifestReader, LastEntryMissing)
             pridej_bajt_zaveru(pred_zaverem, static_cast<uint8_t>(poskozeny[i]));
         const PrectenyManifest precteny = precti(poskozeny);
         if (pred_zaverem.xor_ == static_cast<uint8_t>(poskozeny.back())) {
-            EXPECT_EQ(precteny.vada, VadaManifestu::zkraceny) << pozice;
-            EXPECT_EQ(precteny.pozice, poskozeny.size()) << pozice;
+            EXPECT_EQ(precteny.porucha.druh, VadaManifestu::zkraceny) << pozice;
+            EXPECT_EQ(precteny.porucha.pozice, poskozeny.size()) << pozice;
         } else {
-            EXPECT_EQ(precteny.vada, VadaManifestu::spatny_zaver) << pozice;
-            EXPECT_EQ(precteny.pozice, poskozeny.size() - 1) << pozice;
+            EXPECT_EQ(precteny.porucha.druh, VadaManifestu::spatny_zaver) << pozice;
+            EXPECT_EQ(precteny.porucha.pozice, poskozeny.size() - 1) << pozice;
         }
     }
     for (size_t pozice : {dobry.size() - 2, dobry.size() - 1}) {
         std::string poskozeny = dobry;
         poskozeny[pozice] = static_cast<char>(poskozeny[pozice] ^ 0x10);
         const PrectenyManifest precteny = precti(poskozeny);
-        EXPECT_EQ(precteny.vada, VadaManifestu::spatny_zaver);
-        EXPECT_EQ(precteny.pozice, dobry.size() - 2);
+        EXPECT_EQ(precteny.porucha.druh, VadaManifestu::spatny_zaver);
+        EXPECT_EQ(precteny.porucha.pozice, dobry.size() - 2);
     }
     for (size_t ubrano : {1, 2, 3}) {
         const PrectenyManifest precteny = precti(dobry.substr(0, dobry.size() - ubrano));
-        EXPECT_EQ(precteny.vada, VadaManifestu::zkraceny);
-        EXPECT_EQ(precteny.pozice, dobry.size() - ubrano);
+        EXPECT_EQ(precteny.porucha.druh, VadaManifestu::zkraceny);
+        EXPECT_EQ(precteny.porucha.pozice, dobry.size() - ubrano);
     }
     // One byte more would fit a found last entry, but its trailer would not.
     const PrectenyManifest delsi = precti(dobry + '\0');
-    EXPECT_EQ(delsi.vada, VadaManifestu::bajty_navic);
-    EXPECT_EQ(delsi.pozice, dobry.size());
+    EXPECT_EQ(delsi.porucha.druh, VadaManifestu::bajty_navic);
+    EXPECT_EQ(delsi.porucha.pozice, dobry.size());
 }
 
 TEST(ManifestReader, ALongerFileReadsAsItsFirstBytes)
@@ -307,19 +307,19 @@ TEST(ManifestReader, ALongerFileReadsAsItsFirstBytes)
         const std::string dlouhy = dobry + std::string(5000, '\0');
         const PrectenyManifest cely = precti(dlouhy);
         const PrectenyManifest zacatek = precti(dlouhy.substr(0, nejdelsi_manifest + 1));
-        EXPECT_EQ(cely.vada, VadaManifestu::bajty_navic) << p.popis;
-        EXPECT_EQ(cely.pozice, dobry.size()) << p.popis;
-        EXPECT_EQ(zacatek.vada, cely.vada) << p.popis;
-        EXPECT_EQ(zacatek.pozice, cely.pozice) << p.popis;
+        EXPECT_EQ(cely.porucha.druh, VadaManifestu::bajty_navic) << p.popis;
+        EXPECT_EQ(cely.porucha.pozice, dobry.size()) << p.popis;
+        EXPECT_EQ(zacatek.porucha.druh, cely.porucha.druh) << p.popis;
+        EXPECT_EQ(zacatek.porucha.pozice, cely.porucha.pozice) << p.popis;
     }
 }
 
 TEST(ManifestReader, EmptyInputIsCutShortAtTheStart)
 {
     const PrectenyManifest manifest = precti_manifest(nullptr, 0);
-    EXPECT_EQ(manifest.vada, VadaManifestu::zkraceny);
-    EXPECT_EQ(manifest.pozice, 0u);
-    EXPECT_EQ(popis_vady(manifest.vada, manifest.pozice), "soubor je zkraceny, konci na pozici 0");
+    EXPECT_EQ(manifest.porucha.druh, VadaManifestu::zkraceny);
+    EXPECT_EQ(manifest.porucha.pozice, 0u);
+    EXPECT_EQ(manifest.porucha.popis, "soubor je zkraceny, konci na pozici 0");
 }
 
 }  // namespace

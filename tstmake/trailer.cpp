@@ -1,28 +1,19 @@
 #include "trailer.h"
 
 #include "errors.h"
-#include "files.h"
 #include "manifest_format.h"
-#include "scramble_constant.h"
 
-#include <algorithm>
-#include <array>
-
-KontrolniSoucet spocti_zaver(std::FILE* manifest)
+void zapis_do_manifestu(ZapisManifestu& zapis, std::string_view bajty)
 {
-    const auto delka = zjisti_delku(manifest);
-    if (!delka)
+    if (std::fwrite(bajty.data(), 1, bajty.size(), zapis.manifest) != bajty.size())
         throw nelze_zapsat();
+    for (char bajt : bajty)
+        pridej_bajt_zaveru(zapis.zaver, static_cast<uint8_t>(bajt));
+}
 
-    KontrolniSoucet soucty;
-    std::array<uint8_t, 4096> blok;
-    for (size_t zbyva = static_cast<size_t>(*delka); zbyva > 0;) {
-        size_t pozadovano = std::min(zbyva, blok.size());
-        if (std::fread(blok.data(), 1, pozadovano, manifest) != pozadovano)
-            throw nelze_zapsat();
-        for (size_t i = 0; i < pozadovano; ++i)
-            pridej_bajt_zaveru(soucty, blok[i]);
-        zbyva -= pozadovano;
-    }
-    return soucty;
+void zapis_zaver(ZapisManifestu& zapis)
+{
+    const char bajty[bajtu_zaveru] = {static_cast<char>(zapis.zaver.xor_),
+                                      static_cast<char>(zapis.zaver.soucet)};
+    zapis_do_manifestu(zapis, std::string_view(bajty, sizeof bajty));
 }

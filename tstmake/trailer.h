@@ -1,10 +1,20 @@
 #pragma once
-// The manifest's own checksum, appended after a second pass over it.
+// The manifest on its way out: every byte is written through here and
+// folded into the manifest's own checksum, which ends the file.
 
 #include "checksum.h"
 
 #include <cstdio>
+#include <string_view>
 
-// Reads `manifest` from its start to its end and returns its trailer.
-// Throws Chyba when it cannot be read whole.
-KontrolniSoucet spocti_zaver(std::FILE* manifest);
+struct ZapisManifestu {
+    std::FILE* manifest = nullptr;
+    KontrolniSoucet zaver;  // over every byte written so far
+};
+
+// Writes `bajty` and folds them into the trailer. Throws Chyba when the
+// write fails.
+void zapis_do_manifestu(ZapisManifestu& zapis, std::string_view bajty);
+
+// Appends the trailer, the checksum of everything written before it.
+void zapis_zaver(ZapisManifestu& zapis);

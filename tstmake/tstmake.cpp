@@ -13,14 +13,6 @@
 
 namespace {
 
-Soubor otevri_manifest(const char* rezim)
-{
-    Soubor manifest(otevri_soubor(jmeno_manifestu, rezim));
-    if (!manifest)
-        throw nelze_zapsat();
-    return manifest;
-}
-
 // Closing flushes the last buffered bytes, so its failure is a failed write.
 void zavri_manifest(Soubor& manifest)
 {
@@ -29,7 +21,7 @@ void zavri_manifest(Soubor& manifest)
 }
 
 // Opens the manifest locked, so that another run waits until this one has
-// appended the trailer, and only when it is none of the listed files
+// written the trailer, and only when it is none of the listed files
 // (reached by a link or a name in another case); it is not yet emptied. A
 // listed name that cannot be looked for is a failed read, as it would be
 // in the pass.
@@ -63,39 +55,22 @@ std::string precti_polozky(std::FILE* konzole)
 }
 
 // Every listed file has been read: only now is the old manifest emptied.
-void zapis_polozky(std::FILE* manifest, const std::string& polozky)
+// The trailer is summed as the entries are written.
+void zapis_manifest(std::FILE* manifest, const std::string& polozky)
 {
-    if (!vyprazdni_vystup(manifest) ||
-        std::fwrite(polozky.data(), 1, polozky.size(), manifest) != polozky.size())
+    if (!vyprazdni_vystup(manifest))
         throw nelze_zapsat();
-    // The entries must be in the file before it is read back.
-    if (std::fflush(manifest) != 0 || std::ferror(manifest))
-        throw nelze_zapsat();
-}
-
-void pripoj_zaver()
-{
-    KontrolniSoucet zaver;
-    {
-        Soubor manifest = otevri_manifest("rb");
-        zaver = spocti_zaver(manifest.get());
-    }
-    Soubor manifest = otevri_manifest("ab");
-    const char bajty[] = {static_cast<char>(zaver.xor_), static_cast<char>(zaver.soucet)};
-    if (std::fseek(manifest.get(), 0, SEEK_END) != 0 ||
-        std::fwrite(bajty, 1, sizeof bajty, manifest.get()) != sizeof bajty)
-        throw nelze_zapsat();
-    zavri_manifest(manifest);
+    ZapisManifestu zapis{manifest, {}};
+    zapis_do_manifestu(zapis, polozky);
+    zapis_zaver(zapis);
 }
 
 }  // namespace
 
 void vytvor_manifest(std::FILE* konzole)
 {
-    // The stream of the first pass stays open, and so keeps the lock,
-    // through the reopening until the trailer is appended.
+    // The stream keeps the lock until the manifest is closed, complete.
     Soubor manifest = zamkni_manifest();
-    zapis_polozky(manifest.get(), precti_polozky(konzole));
-    pripoj_zaver();
+    zapis_manifest(manifest.get(), precti_polozky(konzole));
     zavri_manifest(manifest);
 }

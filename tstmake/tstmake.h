@@ -4,10 +4,9 @@
 
 #include <cstdio>
 
-// Writes the manifest in two passes (entries, then the trailer read back
-// from the file) and prints a "." on `konzole` for each listed file found.
-// Every listed file is read before the old manifest is emptied, so that a
-// failed read leaves it whole.
-// Throws Chyba when the manifest cannot be written, read back or appended
-// to, or a listed file cannot be read whole.
+// Writes the manifest, its trailer summed as the entries are written, and
+// prints a "." on `konzole` for each listed file found. Every listed file
+// is read before the old manifest is emptied, so that a failed read leaves
+// it whole. Throws Chyba when the manifest cannot be written, or a listed
+// file cannot be read whole.
 void vytvor_manifest(std::FILE* konzole);

@@ -1,5 +1,7 @@
 #include "csv_output.h"
 
+#include "repeat_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -23,14 +25,6 @@ std::string pole(const char* kodovani, const std::string& text)
     std::string vysledek(bajty, delka);
     std::free(bajty);
     return vysledek;
-}
-
-std::string opakuj(const std::string& kus, size_t pocet)
-{
-    std::string text;
-    for (size_t i = 0; i < pocet; ++i)
-        text += kus;
-    return text;
 }
 
 TEST(CsvOutput, QuotesOnlyWhereNeededAndConvertsCodePage1250)

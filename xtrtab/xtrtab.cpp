@@ -1,7 +1,6 @@
 #include "xtrtab.h"
 
 #include "csv_output.h"
-#include "fatal_error.h"
 #include "file_handle.h"
 #include "terminal_text.h"
 
@@ -122,18 +121,19 @@ Stav precti_soubor(const Vstupy& vstupy, const std::string& jmeno, Obsah& obsah)
     Soubor vstup = otevri_zpravu(vstupy, jmeno);
     if (!vstup)
         return Stav::nelze_cist;
-    try {
-        nacti_zpravu(vstup.get(), obsah);
-    } catch (const Chyba& chyba) {
-        // The reader takes a failed read for a short file; it is not one.
-        if (std::ferror(vstup.get()))
-            return Stav::nelze_cist;
-        return chyba.status == status_neplatny_identifikator ? Stav::spatny_identifikator
-                                                             : Stav::poskozeny;
+    switch (nacti_zpravu(vstup.get(), obsah).druh) {
+    case VadaZpravy::zadna:
+        return Stav::ok;
+    case VadaZpravy::spatny_soucet:
+        return Stav::spatny_soucet;
+    case VadaZpravy::neplatny_identifikator:
+        return Stav::spatny_identifikator;
+    case VadaZpravy::poskozeny:
+        return Stav::poskozeny;
+    case VadaZpravy::nelze_cist:
+        break;
     }
-    if (std::ferror(vstup.get()))
-        return Stav::nelze_cist;
-    return obsah.soucet_sedi ? Stav::ok : Stav::spatny_soucet;
+    return Stav::nelze_cist;
 }
 
 int vypis_tabulku(const Vstupy& vstupy, std::FILE* vystup, std::FILE* chyby)

@@ -1,4 +1,5 @@
 #include "fatal_error.h"
+#include "file_handle.h"
 #include "program_run.h"
 #include "report_reader.h"
 #include "report_test_data.h"
@@ -342,6 +343,84 @@ TEST(ReportReader, EveryChangedByteEndsCleanly)
                 EXPECT_TRUE(status == status_ok || status == status_poskozeny_soubor) << pozice;
         }
     }
+}
+
+// The reader's own verdict, without xtrview's console: the kind of fault and
+// the offset of the byte it names.
+PoruchaZpravy nacti_v_procesu(const std::string& obsah, Obsah& precteny)
+{
+    std::FILE* vstup = std::tmpfile();
+    EXPECT_TRUE(vstup);
+    std::fwrite(obsah.data(), 1, obsah.size(), vstup);
+    std::rewind(vstup);
+    PoruchaZpravy porucha = nacti_zpravu(vstup, precteny);
+    std::fclose(vstup);
+    return porucha;
+}
+
+TEST(ReportReader, NamesTheKindAndTheOffsetOfEachFault)
+{
+    const std::string dobry = soubor_zpravy(priklad_zpravy());
+    const InfoBlok info = sestav_info(priklad_zpravy().info);
+    std::string jiny_identifikator = dobry;
+    jiny_identifikator[17] = 'x';
+    std::string spatny_soucet = dobry;
+    spatny_soucet.back() = static_cast<char>(spatny_soucet.back() ^ 1);
+    Zprava dlouha = priklad_zpravy();
+    dlouha.nastaveni.assign(2999, 'n');
+    const std::string s_nejdelsim = soubor_zpravy(dlouha);
+    const size_t zacatek_nastaveni = 223 + dlouha.posledni_veta.size() + 1;
+
+    struct Pripad {
+        const char* popis;
+        std::string soubor;
+        VadaZpravy vada;
+        uint64_t pozice;
+        std::string text;
+    };
+    const Pripad pripady[] = {
+        {"sound", dobry, VadaZpravy::zadna, 0, ""},
+        {"identifier changed", jiny_identifikator, VadaZpravy::neplatny_identifikator, 17,
+         "identifikator se na bajtu 17 lisi"},
+        {"cut in the identifier", dobry.substr(0, 150), VadaZpravy::neplatny_identifikator, 150,
+         "soubor konci na bajtu 150 v identifikatoru"},
+        {"too short", dobry.substr(0, 224), VadaZpravy::poskozeny, 224,
+         "soubor ma jen 224 bajtu, zprava jich ma nejmene 225"},
+        {"no terminator", sestav_rucne(167, info, std::string(80, 'v') + '\0', ""),
+         VadaZpravy::poskozeny, 223 + 80, "posledni veta nema ukoncujici nulu do bajtu 303"},
+        {"settings too long",
+         s_nejdelsim.substr(0, s_nejdelsim.size() - 1) + "n" + s_nejdelsim.back(),
+         VadaZpravy::poskozeny, zacatek_nastaveni + 2999,
+         "nastaveni od bajtu " + std::to_string(zacatek_nastaveni) +
+             " ma 3000 bajtu, nejvic muze mit 2999"},
+        {"checksum byte", spatny_soucet, VadaZpravy::spatny_soucet, dobry.size() - 1,
+         "kontrolni bajt na bajtu " + std::to_string(dobry.size() - 1) + " je "},
+    };
+    for (const auto& p : pripady) {
+        Obsah obsah;
+        const PoruchaZpravy porucha = nacti_v_procesu(p.soubor, obsah);
+        EXPECT_EQ(porucha.druh, p.vada) << p.popis;
+        EXPECT_EQ(porucha.pozice, p.pozice) << p.popis;
+        EXPECT_EQ(porucha.popis.substr(0, p.text.size()), p.text)
+            << p.popis << ": " << porucha.popis;
+    }
+    // A wrong checksum still gives the whole report.
+    Obsah obsah;
+    ASSERT_EQ(nacti_v_procesu(spatny_soucet, obsah).druh, VadaZpravy::spatny_soucet);
+    EXPECT_STREQ(obsah.veta, "Ahoj, Drmole!");
+    EXPECT_EQ(obsah.info.seriove_cislo, 258u);
+}
+
+TEST(ReportReader, AFailedReadIsNoDamage)
+{
+    // A link to /proc/self/mem opens but fails on its first read.
+    Soubor vstup(std::fopen("/proc/self/mem", "rb"));
+    ASSERT_TRUE(vstup);
+    Obsah obsah;
+    const PoruchaZpravy porucha = nacti_zpravu(vstup.get(), obsah);
+    EXPECT_EQ(porucha.druh, VadaZpravy::nelze_cist);
+    EXPECT_EQ(porucha.pozice, 0u);
+    EXPECT_EQ(porucha.popis, "chyba pri cteni identifikatoru na bajtu 0");
 }
 
 }  // namespace

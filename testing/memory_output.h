@@ -1,6 +1,7 @@
 #pragma once
 // A real FILE* stream that collects in memory what is written to it, so
-// the fuzz targets can check the console output of the code they call.
+// the tests and fuzz targets can check the console output of the code they
+// call.
 
 #include <cstdio>
 #include <cstdlib>
