@@ -81,7 +81,7 @@ PoruchaZpravy nacti_obsah(Cteni& c, uint64_t delka, Obsah& obsah)
     InfoBlok info;
     if (PoruchaZpravy p = nacti_bajty(c, info.data(), info.size()); !p.je_v_poradku())
         return p;
-    for (uint8_t index = 0; index < delka_info; ++index) {
+    for (uint8_t index = 0; index < delka_info; ++index)
         info[index] = odmichej_info(info[index], index, obsah.klic);
     pridej_bajty(soucty, info.data(), info.size());
     obsah.info = rozloz_info(info);
