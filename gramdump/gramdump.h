@@ -2,8 +2,8 @@
 // gramdump: checks a binary grammar file and prints it back as a grammar
 // source that gramconv compiles into the same records.
 
-#include "tool_status.h"
 #include "grammar_file_reader.h"
+#include "tool_status.h"
 
 #include <cstdio>
 #include <string>
