@@ -20,7 +20,8 @@ void nastav_text(Dokument& dokument, std::string_view utf8)
     dokument.cizi.clear();
     // Code page 1250 takes at most as many bytes as UTF-8, plus a CR for
     // each LF alone.
-    dokument.text.reserve(utf8.size() + static_cast<size_t>(std::count(utf8.begin(), utf8.end(), '\n')));
+    dokument.text.reserve(utf8.size() +
+                          static_cast<size_t>(std::count(utf8.begin(), utf8.end(), '\n')));
     preved_do_1250(utf8, dokument.text, dokument.cizi);
     dokument.text.shrink_to_fit();
     dokument.zacatky.assign(1, 0);
@@ -37,7 +38,7 @@ std::string_view radek_dokumentu(const Dokument& dokument, size_t cislo)
 {
     const size_t zacatek = dokument.zacatky[cislo];
     const size_t konec = cislo + 1 < dokument.zacatky.size() ? dokument.zacatky[cislo + 1] - 2
-                                                               : dokument.text.size();
+                                                             : dokument.text.size();
     return std::string_view(dokument.text).substr(zacatek, konec - zacatek);
 }
 
@@ -85,9 +86,10 @@ void zmen_text(Dokument& dokument, Pozice od, Pozice po, std::string_view utf8)
     // The characters outside the code page, likewise. One only partly in
     // the range is dropped: its other placeholder stays as a plain "?".
     auto& cizi = dokument.cizi;
-    const auto prvni_cizi = std::lower_bound(
-        cizi.begin(), cizi.end(), zacatek,
-        [](const CiziZnak& znak, size_t bajt) { return znak.pozice + znak.delka <= bajt; });
+    const auto prvni_cizi =
+        std::lower_bound(cizi.begin(), cizi.end(), zacatek, [](const CiziZnak& znak, size_t bajt) {
+            return znak.pozice + znak.delka <= bajt;
+        });
     auto za_cizimi = prvni_cizi;
     while (za_cizimi != cizi.end() && za_cizimi->pozice < konec)
         ++za_cizimi;

@@ -13,9 +13,9 @@
 #include <vector>
 
 struct Dokument {
-    std::string text;               // code page 1250, every line end CR LF
-    std::vector<size_t> zacatky;    // where each line starts; the first is 0
-    std::vector<CiziZnak> cizi;     // characters outside the code page, in order
+    std::string text;                // code page 1250, every line end CR LF
+    std::vector<size_t> zacatky{0};  // where each line starts; the first is 0
+    std::vector<CiziZnak> cizi;      // characters outside the code page, in order
     int64_t verze = 0;
 };
 

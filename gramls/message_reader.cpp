@@ -80,8 +80,8 @@ VysledekZpravy precti_zpravu(std::FILE* vstup, std::string& telo, std::string& p
     std::string radek;
     for (size_t pocet = 0;; ++pocet) {
         if (pocet == max_radku_hlavicky)
-            return chyba(popis, "hlavicka zpravy ma vic nez " +
-                                    std::to_string(max_radku_hlavicky) + " radku");
+            return chyba(popis, "hlavicka zpravy ma vic nez " + std::to_string(max_radku_hlavicky) +
+                                    " radku");
         const Radek precteno = precti_radek(vstup, radek, nic_neprecteno);
         if (precteno == Radek::konec_vstupu) {
             if (nic_neprecteno)

@@ -27,8 +27,7 @@ bool priprav_radek(const Dokument& dokument, size_t cislo,
 }
 
 // Compiles the line in `misto` as `druh`; false when the compiler refuses it.
-bool preloz(StavPrekladu& stav, const std::array<char, max_delka_radku + 1>& misto,
-            DruhRadku druh)
+bool preloz(StavPrekladu& stav, const std::array<char, max_delka_radku + 1>& misto, DruhRadku druh)
 {
     stav.radek = misto.data();
     vyprazdni_zaznam(stav);
@@ -59,8 +58,7 @@ bool preloz_naladu(const Dokument& dokument, size_t cislo, StavPrekladu& stav, c
 // stav.zaznam with its mood byte (neutral when the mood line is not
 // valid). False when it does not compile; stav.pouzita_id then holds every
 // word ID, as the checker takes it.
-bool preloz_podminku(const Dokument& dokument, size_t prvni, StavPrekladu& stav,
-                     bool& ma_naladu)
+bool preloz_podminku(const Dokument& dokument, size_t prvni, StavPrekladu& stav, bool& ma_naladu)
 {
     std::array<char, max_delka_radku + 1> misto;
     stav.pocet_bloku = 0;
@@ -104,9 +102,9 @@ const char* jmeno_role(RoleRadku role)
 
 }  // namespace
 
-std::vector<Blok> najdi_bloky(const Dokument& dokument)
+std::vector<RozsahBloku> najdi_bloky(const Dokument& dokument)
 {
-    std::vector<Blok> bloky;
+    std::vector<RozsahBloku> bloky;
     const size_t radku = pocet_radku(dokument);
     for (size_t radek = 0; radek < radku; ++radek) {
         const std::string_view text = radek_dokumentu(dokument, radek);
@@ -149,8 +147,7 @@ std::string popis_radku(const Dokument& dokument, size_t radek, StavPrekladu& st
     if (role == RoleRadku::odpoved) {
         std::array<char, max_delka_radku + 1> misto;
         stav.cislo_radku = static_cast<uint32_t>(radek + 1);
-        vypsat = priprav_radek(dokument, radek, misto) &&
-                 preloz(stav, misto, DruhRadku::odpoved) &&
+        vypsat = priprav_radek(dokument, radek, misto) && preloz(stav, misto, DruhRadku::odpoved) &&
                  obnov_odpoved(stav.zaznam.data(), stav.delka_zaznamu, pouzita_id, obnova, chyba);
     }
     if (!vypsat)

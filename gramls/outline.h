@@ -14,7 +14,7 @@ struct StavPrekladu;
 
 // A block's lines, 0-based; the last one may be cut short by the end of
 // the document.
-struct Blok {
+struct RozsahBloku {
     size_t prvni = 0;
     size_t posledni = 0;
 };
@@ -23,7 +23,7 @@ struct Blok {
 // that ends the source as the compiler reads it (one that begins with
 // "~"), or to the end of the document; an empty last line of the document
 // starts none.
-std::vector<Blok> najdi_bloky(const Dokument& dokument);
+std::vector<RozsahBloku> najdi_bloky(const Dokument& dokument);
 
 // The hover text of line `radek` (0-based), in code page 1250: "blok N,
 // radek K: ROLE", then for a condition or an answer that compiles its

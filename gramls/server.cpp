@@ -44,9 +44,8 @@ void odpovez(Server& server, const json& id, json vysledek)
 
 void odpovez_chybou(Server& server, const json& id, int kod, const std::string& zprava)
 {
-    posli(server, {{"jsonrpc", "2.0"},
-                   {"id", id},
-                   {"error", {{"code", kod}, {"message", zprava}}}});
+    posli(server,
+          {{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", kod}, {"message", zprava}}}});
 }
 
 const json& clen(const json& objekt, const char* jmeno)
@@ -123,10 +122,7 @@ std::string cesta_z_uri(const std::string& uri)
 
 json diagnostika(Pozice od, Pozice po, const std::string& zprava)
 {
-    return {{"range", rozsah(od, po)},
-            {"severity", 1},
-            {"source", "gramls"},
-            {"message", zprava}};
+    return {{"range", rozsah(od, po)}, {"severity", 1}, {"source", "gramls"}, {"message", zprava}};
 }
 
 // gramlint's findings on the text as it would be saved, in its order,
@@ -150,17 +146,18 @@ json najdi_diagnostiky(const Dokument& dokument, const std::string& uri)
     }
     for (const CiziZnak& znak : dokument.cizi) {
         const Pozice od = pozice_bajtu(dokument, znak.pozice);
-        diagnostiky.push_back(diagnostika(od, {od.radek, od.znak + znak.delka},
-                                          "znak " + znak.utf8 +
-                                              " nelze zapsat v kodove strance 1250"));
+        diagnostiky.push_back(
+            diagnostika(od, {od.radek, od.znak + znak.delka},
+                        "znak " + znak.utf8 + " nelze zapsat v kodove strance 1250"));
     }
     return diagnostiky;
 }
 
 void zverejni_diagnostiky(Server& server, const std::string& uri, const Dokument* dokument)
 {
-    json parametry = {{"uri", uri},
-                      {"diagnostics", dokument ? najdi_diagnostiky(*dokument, uri) : json::array()}};
+    json parametry = {
+        {"uri", uri},
+        {"diagnostics", dokument ? najdi_diagnostiky(*dokument, uri) : json::array()}};
     if (dokument)
         parametry["version"] = dokument->verze;
     posli(server, {{"jsonrpc", "2.0"},
@@ -245,8 +242,7 @@ json najeti(Server& server, const json& parametry)
     const size_t radek = kde.radek;
     const std::string popis = popis_radku(*dokument, radek, *server.stav);
     return {{"contents", {{"kind", "plaintext"}, {"value", preved_do_utf8(popis)}}},
-            {"range",
-             rozsah({radek, 0}, {radek, radek_dokumentu(*dokument, radek).size()})}};
+            {"range", rozsah({radek, 0}, {radek, radek_dokumentu(*dokument, radek).size()})}};
 }
 
 json symboly(const Server& server, const json& parametry)
@@ -256,7 +252,7 @@ json symboly(const Server& server, const json& parametry)
     if (!dokument)
         return vysledek;
     size_t cislo = 0;
-    for (const Blok& blok : najdi_bloky(*dokument)) {
+    for (const RozsahBloku& blok : najdi_bloky(*dokument)) {
         const std::string_view podminka = radek_dokumentu(*dokument, blok.prvni);
         const size_t konec = radek_dokumentu(*dokument, blok.posledni).size();
         constexpr int druh_modul = 2;
@@ -275,7 +271,7 @@ json oblasti(const Server& server, const json& parametry)
     json vysledek = json::array();
     if (!dokument)
         return vysledek;
-    for (const Blok& blok : najdi_bloky(*dokument))
+    for (const RozsahBloku& blok : najdi_bloky(*dokument))
         vysledek.push_back(
             {{"startLine", blok.prvni}, {"endLine", blok.posledni}, {"kind", "region"}});
     return vysledek;
