@@ -45,14 +45,16 @@ TEST(GramlsProgram, AnswersRawBytesAndEndsWithTheProtocolsStatuses)
     const Pripad pripady[] = {
         {inicializace + shutdown + exit_, ramec(R"({"id":9,"jsonrpc":"2.0","result":null})"), "",
          status_konec},
-        {ramec(R"({"jsonrpc":"2.0","id":5,"method":"shutdown"})") + exit_,
-         ramec(neinicializovan), "gramls: exit prisel bez predchoziho shutdown\n", status_chyba},
+        {ramec(R"({"jsonrpc":"2.0","id":5,"method":"shutdown"})") + exit_, ramec(neinicializovan),
+         "gramls: exit prisel bez predchoziho shutdown\n", status_chyba},
         {inicializace + ramec(R"({"jsonrpc":"2.0","id":"a","method":"nic"})") + shutdown + exit_,
-         ramec(R"({"error":{"code":-32601,"message":"neznama metoda 'nic'"},"id":"a","jsonrpc":"2.0"})") +
+         ramec(
+             R"({"error":{"code":-32601,"message":"neznama metoda 'nic'"},"id":"a","jsonrpc":"2.0"})") +
              ramec(R"({"id":9,"jsonrpc":"2.0","result":null})"),
          "", status_konec},
         {inicializace + ramec("{\"jsonrpc\":") + shutdown + exit_,
-         ramec(R"x({"error":{"code":-32700,"message":"zprava neni platny JSON (chyba u bajtu 12)"},"id":null,"jsonrpc":"2.0"})x") +
+         ramec(
+             R"x({"error":{"code":-32700,"message":"zprava neni platny JSON (chyba u bajtu 12)"},"id":null,"jsonrpc":"2.0"})x") +
              ramec(R"({"id":9,"jsonrpc":"2.0","result":null})"),
          "", status_konec},
         {inicializace + "Content-Type: application/json\r\n\r\n{}" + shutdown, "",
@@ -63,8 +65,7 @@ TEST(GramlsProgram, AnswersRawBytesAndEndsWithTheProtocolsStatuses)
         {inicializace + "Content-Length: 1000000\r\n\r\n{\"jsonrpc\":\"2.0\"}", "",
          "gramls: vstup skoncil po 17 z 1000000 bajtu zpravy\n", status_chyba},
         {inicializace, "", "gramls: vstup skoncil bez zpravy exit\n", status_chyba},
-        {inicializace + exit_, "", "gramls: exit prisel bez predchoziho shutdown\n",
-         status_chyba},
+        {inicializace + exit_, "", "gramls: exit prisel bez predchoziho shutdown\n", status_chyba},
     };
     for (const Pripad& pripad : pripady) {
         const Beh beh = spust_server(pripad.vstup);
