@@ -16,17 +16,21 @@ void pridej_zacatky(std::string_view text, size_t posun, std::vector<size_t>& za
 
 void nastav_text(Dokument& dokument, std::string_view utf8)
 {
-    dokument.text.clear();
+    // Room for the text is reserved once, as much as it can take: code
+    // page 1250 needs at most as many bytes as UTF-8, plus a CR for each
+    // LF alone. What it does not take is never touched, so it costs no
+    // memory; shrinking would copy the text.
+    dokument.text = std::string();
     dokument.cizi.clear();
-    // Code page 1250 takes at most as many bytes as UTF-8, plus a CR for
-    // each LF alone.
     dokument.text.reserve(utf8.size() +
                           static_cast<size_t>(std::count(utf8.begin(), utf8.end(), '\n')));
     preved_do_1250(utf8, dokument.text, dokument.cizi);
-    dokument.text.shrink_to_fit();
-    dokument.zacatky.assign(1, 0);
-    pridej_zacatky(dokument.text, 0, dokument.zacatky);
-    dokument.zacatky.shrink_to_fit();
+    std::vector<size_t> zacatky;
+    zacatky.reserve(
+        1 + static_cast<size_t>(std::count(dokument.text.begin(), dokument.text.end(), '\n')));
+    zacatky.push_back(0);
+    pridej_zacatky(dokument.text, 0, zacatky);
+    dokument.zacatky = std::move(zacatky);
 }
 
 size_t pocet_radku(const Dokument& dokument)

@@ -72,11 +72,10 @@ VysledekZpravy chyba(std::string& popis, std::string text)
 
 }  // namespace
 
-VysledekZpravy precti_zpravu(std::FILE* vstup, std::string& telo, std::string& popis)
+VysledekZpravy precti_hlavicku(std::FILE* vstup, size_t& delka, std::string& popis)
 {
     bool nic_neprecteno = true;
     bool ma_delku = false;
-    size_t delka = 0;
     std::string radek;
     for (size_t pocet = 0;; ++pocet) {
         if (pocet == max_radku_hlavicky)
@@ -106,22 +105,38 @@ VysledekZpravy precti_zpravu(std::FILE* vstup, std::string& telo, std::string& p
     }
     if (!ma_delku)
         return chyba(popis, "hlavicka zpravy nema Content-Length");
-
-    // The body grows as it arrives, never past what was read.
-    telo.clear();
-    size_t precteno = 0;
-    while (precteno < delka) {
-        const size_t kus = std::min(delka - precteno, std::max<size_t>(precteno, 1 << 16));
-        telo.resize(precteno + kus);
-        const size_t nove = std::fread(telo.data() + precteno, 1, kus, vstup);
-        precteno += nove;
-        if (nove < kus) {
-            telo.resize(precteno);
-            return chyba(popis, "vstup skoncil po " + std::to_string(precteno) + " z " +
-                                    std::to_string(delka) + " bajtu zpravy");
-        }
-    }
     return VysledekZpravy::zprava;
+}
+
+void TeloZpravy::dalsi()
+{
+    znak = precteno < delka ? getc_unlocked(vstup) : EOF;
+    if (znak != EOF)
+        ++precteno;
+}
+
+bool dokonci_telo(TeloZpravy& telo, std::string& popis)
+{
+    while (telo.znak != EOF)
+        telo.dalsi();
+    if (telo.precteno == telo.delka)
+        return true;
+    popis = "vstup skoncil po " + std::to_string(telo.precteno) + " z " +
+            std::to_string(telo.delka) + " bajtu zpravy";
+    return false;
+}
+
+VysledekZpravy precti_zpravu(std::FILE* vstup, std::string& telo, std::string& popis)
+{
+    size_t delka = 0;
+    const VysledekZpravy hlavicka = precti_hlavicku(vstup, delka, popis);
+    if (hlavicka != VysledekZpravy::zprava)
+        return hlavicka;
+    telo.clear();
+    TeloZpravy cteni{vstup, delka};
+    for (cteni.dalsi(); cteni.znak != EOF; cteni.dalsi())
+        telo += static_cast<char>(cteni.znak);
+    return dokonci_telo(cteni, popis) ? VysledekZpravy::zprava : VysledekZpravy::chyba;
 }
 
 bool zapis_zpravu(std::FILE* vystup, const std::string& telo)

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using json = nlohmann::json;
 
@@ -342,20 +343,106 @@ Pokracovani vyrid_oznameni(Server& server, const std::string& metoda, const json
     return Pokracovani::dal;
 }
 
-Pokracovani vyrid_zpravu(Server& server, std::string& telo)
+// Builds the message's JSON from the parser's events, taking each string
+// from the parser's buffer instead of copying it: a document's whole text
+// is held once, not twice, while the message is read.
+struct StavbaJson {
+    json koren;
+    std::vector<json*> otevrene;  // the objects and arrays not yet closed
+    std::string klic;             // the key of the next member of an object
+    size_t bajt_chyby = 0;
+
+    json* vloz(json hodnota)
+    {
+        if (otevrene.empty()) {
+            koren = std::move(hodnota);
+            return &koren;
+        }
+        json& rodic = *otevrene.back();
+        if (rodic.is_array()) {
+            rodic.push_back(std::move(hodnota));
+            return &rodic.back();
+        }
+        json& clen = rodic[klic];
+        clen = std::move(hodnota);
+        return &clen;
+    }
+    bool null()
+    {
+        vloz(nullptr);
+        return true;
+    }
+    bool boolean(bool hodnota)
+    {
+        vloz(hodnota);
+        return true;
+    }
+    bool number_integer(json::number_integer_t hodnota)
+    {
+        vloz(hodnota);
+        return true;
+    }
+    bool number_unsigned(json::number_unsigned_t hodnota)
+    {
+        vloz(hodnota);
+        return true;
+    }
+    bool number_float(json::number_float_t hodnota, const std::string&)
+    {
+        vloz(hodnota);
+        return true;
+    }
+    bool string(std::string& hodnota)
+    {
+        vloz(std::move(hodnota));
+        return true;
+    }
+    bool binary(json::binary_t& hodnota)
+    {
+        vloz(json::binary(std::move(hodnota)));
+        return true;
+    }
+    bool start_object(size_t)
+    {
+        otevrene.push_back(vloz(json::object()));
+        return true;
+    }
+    bool key(std::string& hodnota)
+    {
+        klic = std::move(hodnota);
+        return true;
+    }
+    bool end_object()
+    {
+        otevrene.pop_back();
+        return true;
+    }
+    bool start_array(size_t)
+    {
+        otevrene.push_back(vloz(json::array()));
+        return true;
+    }
+    bool end_array()
+    {
+        otevrene.pop_back();
+        return true;
+    }
+    bool parse_error(size_t bajt, const std::string&, const nlohmann::detail::exception&)
+    {
+        bajt_chyby = bajt;
+        return false;
+    }
+};
+
+Pokracovani vyrid_zpravu(Server& server, bool platny, StavbaJson& stavba)
 {
-    json zprava;
-    try {
-        zprava = json::parse(telo);
-        // A whole grammar's text is not kept twice.
-        if (telo.capacity() > (size_t{1} << 20))
-            std::string().swap(telo);
-    } catch (const json::parse_error& chyba) {
+    if (!platny) {
         odpovez_chybou(server, nullptr, kod_neplatny_json,
-                       "zprava neni platny JSON (chyba u bajtu " + std::to_string(chyba.byte) +
-                           ")");
+                       "zprava neni platny JSON (chyba u bajtu " +
+                           std::to_string(stavba.bajt_chyby) + ")");
         return Pokracovani::dal;
     }
+    json zprava = std::move(stavba.koren);
     const bool objekt = zprava.is_object();
     const auto id = objekt ? zprava.find("id") : zprava.end();
     const bool ma_id = objekt && id != zprava.end();
@@ -385,10 +472,10 @@ int obsluz(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby)
 {
     Server server;
     server.vystup = vystup;
-    std::string telo;
     std::string popis;
     for (;;) {
-        const VysledekZpravy vysledek = precti_zpravu(vstup, telo, popis);
+        size_t delka = 0;
+        const VysledekZpravy vysledek = precti_hlavicku(vstup, delka, popis);
         if (vysledek == VysledekZpravy::konec) {
             if (server.ukoncen)
                 return status_konec;
@@ -399,7 +486,17 @@ int obsluz(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby)
             std::fprintf(chyby, "gramls: %s\n", popis.c_str());
             return status_chyba;
         }
-        const Pokracovani dal = vyrid_zpravu(server, telo);
+        // The parser reads the body from the stream, and each string of it
+        // is kept where the parser made it.
+        TeloZpravy telo{vstup, delka};
+        telo.dalsi();
+        StavbaJson stavba;
+        const bool platny = json::sax_parse(ZnakTela(telo), ZnakTela(), &stavba);
+        if (!dokonci_telo(telo, popis)) {
+            std::fprintf(chyby, "gramls: %s\n", popis.c_str());
+            return status_chyba;
+        }
+        const Pokracovani dal = vyrid_zpravu(server, platny, stavba);
         if (server.vystup_selhal) {
             std::fputs("gramls: standardni vystup nelze zapsat\n", chyby);
             return status_chyba;
