@@ -46,7 +46,8 @@ std::vector<std::string> ocekavane_zaznamy(const uint8_t* data, size_t size)
                 stav->pouzita_id = {};
                 preved_radek(*stav, DruhRadku::podminka);
                 ++stav->cislo_radku;
-                nacti_radek(*zdroj, stav->radek);
+                if (nacti_radek(*zdroj, stav->radek) == VysledekCteni::dlouhy)
+                    break;
                 const char znamenko = stav->radek[0];
                 const char cislice = stav->radek[1];
                 if ((znamenko != '+' && znamenko != '-') || cislice < '0' || cislice > '9')

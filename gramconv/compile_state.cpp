@@ -5,5 +5,5 @@
 
 void ohlas_plny_zaznam()
 {
-    ohlas_chybu(zprava_interni_chyba);
+    ohlas_chybu(DruhChyby::interni_chyba, zprava_interni_chyba);
 }

@@ -15,7 +15,7 @@ static_assert(mezihodnota(0) == 0, "a record's NUL adds nothing to the checksum 
 void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
 {
     if (std::fwrite(bajty, 1, pocet, vystup) != pocet)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
 }
 
 void vyprazdni_buffer(StavZapisu& stav)
@@ -47,7 +47,7 @@ void zamichej(const uint8_t* bajty, size_t pocet, uint8_t pozice, uint8_t klic, 
 void zavri(std::FILE* soubor)
 {
     if (std::fclose(soubor) != 0)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
 }
 
 // Reads the first H bytes back and writes the whole header over them with
@@ -57,7 +57,7 @@ void oprav_hlavicku(StavZapisu& stav, std::FILE* soubor, uint16_t pocet_bloku)
     const size_t h = stav.delka_hlavicky;
     uint8_t* hlavicka = stav.hlavicka;
     if (std::fseek(soubor, 0, SEEK_SET) != 0 || std::fread(hlavicka, 1, h, soubor) != h)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
 
     uloz_cislo(hlavicka + h, pocet_bloku, 2);
     KontrolniSoucet soucty;
@@ -71,7 +71,7 @@ void oprav_hlavicku(StavZapisu& stav, std::FILE* soubor, uint16_t pocet_bloku)
     hlavicka[h + 3] = soucty.xor_;
 
     if (std::fseek(soubor, 0, SEEK_SET) != 0)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
     zapis_bajty(soubor, hlavicka, h + delka_dodatku_hlavicky);
 }
 
@@ -81,7 +81,7 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
 {
     const unsigned pocet_vyplne = hodnoty.pocet_vyplne;
     if (pocet_vyplne > max_pocet_vyplne)
-        ohlas_chybu(zprava_interni_chyba);
+        ohlas_chybu(DruhChyby::interni_chyba, zprava_interni_chyba);
 
     uint8_t* hlavicka = stav.hlavicka;
     std::memcpy(hlavicka, identifikace, delka_identifikace + 1);
@@ -132,17 +132,17 @@ void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku, 
     if (jmeno == nullptr) {
         oprav_hlavicku(stav, vystup, pocet_bloku);
         if (std::fflush(vystup) != 0)
-            ohlas_chybu(zprava_nelze_zapsat);
+            ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
         return;
     }
 
     // The first stream stays open until the header is patched: it holds
     // the lock that keeps a second run from emptying the file meanwhile.
     if (std::fflush(vystup) != 0)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
     std::FILE* soubor = otevri_soubor(jmeno, "rb+");
     if (soubor == nullptr)
-        ohlas_chybu(zprava_nelze_zapsat);
+        ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
     try {
         oprav_hlavicku(stav, soubor, pocet_bloku);
     } catch (...) {

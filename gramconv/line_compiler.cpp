@@ -16,7 +16,8 @@ struct Preklad {
     StavPrekladu& stav;
     DruhRadku druh;
     const char* radek = stav.radek;
-    size_t pozice = 0;  // index of the next character of the line
+    size_t pozice = 0;    // index of the next character of the line
+    size_t otevrena = 0;  // index of the outermost "(" still open
     char* zaznam = stav.zaznam.data();
     size_t delka = stav.delka_zaznamu;
 
@@ -56,7 +57,7 @@ struct Preklad {
 
 [[noreturn]] void ohlas_plny_vyznam(const Preklad& p)
 {
-    ohlas_chybu(zprava_plny_vyznam, p.cislo_radku());
+    ohlas_chybu(DruhChyby::plny_vyznam, zprava_plny_vyznam, p.cislo_radku());
 }
 
 // Collects a quoted word into the word buffer after its first `delka`
@@ -69,13 +70,14 @@ size_t sesbirej_slovo(Preklad& p, size_t delka, bool prvni_libovolny)
     for (;;) {
         const unsigned char znak = p.znak();
         if (znak == '\0')
-            ohlas_chybu(zprava_neuzavrene_uvozovky, p.cislo_radku());
+            ohlas_chybu(DruhChyby::neuzavrene_uvozovky, zprava_neuzavrene_uvozovky,
+                        p.cislo_radku());
         if (znak == '"' && !(prvni_libovolny && delka == zacatek)) {
             p.stav.slovo[delka] = '\0';
             return delka;
         }
         if (delka == max_delka_slova)
-            ohlas_chybu(zprava_dlouhe_slovo, p.cislo_radku());
+            ohlas_chybu(DruhChyby::dlouhe_slovo, zprava_dlouhe_slovo, p.cislo_radku());
         p.stav.slovo[delka++] = static_cast<char>(znak);
         ++p.pozice;
     }
@@ -88,7 +90,8 @@ void preved_slovo(Preklad& p)
 {
     p.kopiruj();
     if (p.znak() != '"')
-        ohlas_chybu(zprava_chybi_uvozovka, p.cislo_radku(), p.cislo_pozice());
+        ohlas_chybu(DruhChyby::chybi_uvozovka, zprava_chybi_uvozovka, p.cislo_radku(),
+                    p.cislo_pozice());
     ++p.pozice;
 
     char* slovo = p.stav.slovo.data();
@@ -101,7 +104,7 @@ void preved_slovo(Preklad& p)
 void pridej_do_vnoreni(const Preklad& p, size_t& delka, char znak)
 {
     if (delka >= max_delka_vnoreni)
-        ohlas_chybu(zprava_dlouhe_vnoreni, p.cislo_radku());
+        ohlas_chybu(DruhChyby::dlouhe_vnoreni, zprava_dlouhe_vnoreni, p.cislo_radku());
     p.stav.slovo[delka++] = znak;
 }
 
@@ -134,7 +137,8 @@ void preved_vnoreni(Preklad& p)
         const bool platny = (znak >= '1' && znak <= '9') || znak == 'C' || znak == 'E' ||
                             (znak == '?' && p.znak(1) == '>' && (p.v_podmince() || delka == 0));
         if (!platny)
-            ohlas_chybu(zprava_neplatne_vnoreni, p.cislo_radku(), p.cislo_pozice());
+            ohlas_chybu(DruhChyby::neplatne_vnoreni, zprava_neplatne_vnoreni, p.cislo_radku(),
+                        p.cislo_pozice());
         pridej_do_vnoreni(p, delka, static_cast<char>(znak));
         ++p.pozice;
     }
@@ -152,16 +156,18 @@ void preved_atributy(Preklad& p)
         unsigned char znak;
         while ((znak = p.znak()) != '-' && znak != '}') {
             if (znak == '\0')
-                ohlas_chybu(zprava_neplatne_ukonceni, p.cislo_radku());
+                ohlas_chybu(DruhChyby::neplatne_ukonceni, zprava_neplatne_ukonceni,
+                            p.cislo_radku());
             if (delka == max_delka_atributu)
-                ohlas_chybu(zprava_dlouhy_atribut, p.cislo_radku());
+                ohlas_chybu(DruhChyby::dlouhy_atribut, zprava_dlouhy_atribut, p.cislo_radku());
             jmeno[delka++] = static_cast<char>(znak);
             ++p.pozice;
         }
         jmeno[delka] = '\0';
         const char kod = kod_atributu(jmeno);
         if (kod == '\0')
-            ohlas_chybu(zprava_neplatny_atribut, jmeno, p.cislo_radku());
+            ohlas_chybu(DruhChyby::neplatny_atribut, zprava_neplatny_atribut, jmeno,
+                        p.cislo_radku());
         p.pridej(kod);
         ++p.pozice;
         if (znak == '}')
@@ -184,19 +190,19 @@ void preved_odkaz(Preklad& p)
     const unsigned char id = p.znak();
     const int slot = slot_id(id);
     if (slot < 0)
-        ohlas_chybu(zprava_chybi_id, p.cislo_radku());
+        ohlas_chybu(DruhChyby::chybi_id, zprava_chybi_id, p.cislo_radku());
     p.pridej('{');
     if (id != '0') {
         if (p.v_podmince())
             p.stav.pouzita_id[static_cast<size_t>(slot)] = true;
         else if (!p.stav.pouzita_id[static_cast<size_t>(slot)])
-            ohlas_chybu(zprava_nepouzite_id, p.cislo_radku());
+            ohlas_chybu(DruhChyby::nepouzite_id, zprava_nepouzite_id, p.cislo_radku());
     }
     p.kopiruj();
     if (p.znak() == 'p' || p.znak() == 'c')
         p.kopiruj();
     if (p.znak() != '@')
-        ohlas_chybu(zprava_chybi_zavinac, p.cislo_radku());
+        ohlas_chybu(DruhChyby::chybi_zavinac, zprava_chybi_zavinac, p.cislo_radku());
     p.kopiruj();
 
     preved_vnoreni(p);
@@ -254,12 +260,15 @@ void preved_podminku(Preklad& p)
             preved_odkaz(p);
             break;
         case '(':
+            if (p.stav.hloubka == 0)
+                p.otevrena = p.pozice;
             p.kopiruj();
             ++p.stav.hloubka;
             break;
         case ')':
             if (p.stav.hloubka == 0)
-                ohlas_chybu(zprava_prave_zavorky, p.cislo_radku(), p.cislo_pozice());
+                ohlas_chybu(DruhChyby::prave_zavorky, zprava_prave_zavorky, p.cislo_radku(),
+                            p.cislo_pozice());
             p.kopiruj();
             --p.stav.hloubka;
             break;
@@ -293,11 +302,16 @@ void preved_podminku(Preklad& p)
             p.kopiruj();
             break;
         default:
-            ohlas_chybu(zprava_neznamy_znak, znak, p.cislo_radku(), p.cislo_pozice());
+            ohlas_chybu(DruhChyby::neznamy_znak, zprava_neznamy_znak, znak, p.cislo_radku(),
+                        p.cislo_pozice());
         }
     }
-    if (p.stav.hloubka != 0)
-        ohlas_chybu(zprava_neuzavrene_zavorky, p.cislo_radku());
+    // The error stands at the bracket left open, where an editor should
+    // jump; the message does not say where.
+    if (p.stav.hloubka != 0) {
+        p.pozice = p.otevrena;
+        ohlas_chybu(DruhChyby::neuzavrene_zavorky, zprava_neuzavrene_zavorky, p.cislo_radku());
+    }
     p.pridej(')');
 }
 

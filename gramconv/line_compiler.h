@@ -8,6 +8,7 @@
 
 // Compiles stav.radek into stav.zaznam (which must be empty). For a
 // condition, stav.hloubka and stav.pouzita_id carry the block's state;
-// an answer checks its word IDs against them. Throws the syntax error,
-// with stav.pozice_chyby set to where reading stopped.
+// an answer checks its word IDs against them. Throws the syntax error as
+// ChybaPrekladu, with stav.pozice_chyby set to where reading stopped (for
+// a "(" left open, to the outermost such bracket).
 void preved_radek(StavPrekladu& stav, DruhRadku druh);

@@ -25,6 +25,16 @@ bool dopln_blok(Zdroj& zdroj, size_t delka)
     zdroj.konec = delka;
     if (zdroj.konec_souboru)
         return false;
+    if (zdroj.vstup == nullptr) {
+        const size_t pocet = std::min(zdroj.zbyva_textu, velikost_bloku_cteni);
+        if (pocet > 0)
+            std::memcpy(zdroj.pamet.data() + delka, zdroj.text, pocet);
+        zdroj.text += pocet;
+        zdroj.zbyva_textu -= pocet;
+        zdroj.konec += pocet;
+        zdroj.konec_souboru = pocet == 0;
+        return pocet > 0;
+    }
     if (!std::ferror(zdroj.vstup)) {
         const size_t precteno =
             std::fread(zdroj.pamet.data() + delka, 1, velikost_bloku_cteni, zdroj.vstup);
@@ -33,7 +43,7 @@ bool dopln_blok(Zdroj& zdroj, size_t delka)
             return true;
     }
     if (std::ferror(zdroj.vstup))
-        ohlas_chybu(zprava_nelze_cist);
+        ohlas_chybu(DruhChyby::nelze_cist, zprava_nelze_cist);
     zdroj.konec_souboru = true;
     return false;
 }
@@ -47,7 +57,7 @@ VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek)
     auto* konec_radku = static_cast<char*>(std::memchr(zacatek, '\r', zdroj.konec - zdroj.pozice));
     if (konec_radku != nullptr && konec_radku + 1 < zdroj.pamet.data() + zdroj.konec) {
         if (static_cast<size_t>(konec_radku - zacatek) > max_delka_radku)
-            ohlas_chybu(zprava_dlouhy_radek);
+            return VysledekCteni::dlouhy;
         *konec_radku = '\0';
         radek = zacatek;
         zdroj.pozice = static_cast<size_t>(konec_radku - zdroj.pamet.data()) + 2;
@@ -65,7 +75,7 @@ VysledekCteni nacti_radek(Zdroj& zdroj, const char*& radek)
         if (cr != nullptr)
             prohledano = static_cast<size_t>(cr - zdroj.pamet.data()) - zdroj.pozice;
         if (prohledano > max_delka_radku)
-            ohlas_chybu(zprava_dlouhy_radek);
+            return VysledekCteni::dlouhy;
         if (cr != nullptr || !dopln_blok(zdroj, prohledano))
             break;
     }

@@ -15,11 +15,27 @@ using namespace std::string_literals;
 namespace {
 
 // The lines delivered until the end of input, and the text of the line
-// that ended it.
+// that ended it, or whether a line too long did.
 struct Cteni {
     std::vector<std::string> radky;
     std::string posledni;
+    bool dlouhy = false;
+    bool operator==(const Cteni&) const = default;
 };
+
+Cteni precti_ze_zdroje(Zdroj& zdroj)
+{
+    const char* radek = nullptr;
+    Cteni cteni;
+    VysledekCteni vysledek;
+    while ((vysledek = nacti_radek(zdroj, radek)) == VysledekCteni::radek)
+        cteni.radky.emplace_back(radek);
+    if (vysledek == VysledekCteni::dlouhy)
+        cteni.dlouhy = true;
+    else
+        cteni.posledni = radek;
+    return cteni;
+}
 
 std::string opakuj(const std::string& kus, size_t krat)
 {
@@ -29,16 +45,19 @@ std::string opakuj(const std::string& kus, size_t krat)
     return text;
 }
 
+// The lines of `obsah` read from a stream; read from the text in memory
+// they are the same.
 Cteni precti_vse(const std::string& obsah)
 {
     Soubor vstup = otevri_v_pameti(obsah);
     auto zdroj = std::make_unique<Zdroj>();
     zdroj->vstup = vstup.get();
-    const char* radek = nullptr;
-    Cteni cteni;
-    while (nacti_radek(*zdroj, radek) == VysledekCteni::radek)
-        cteni.radky.emplace_back(radek);
-    cteni.posledni = radek;
+    const Cteni cteni = precti_ze_zdroje(*zdroj);
+
+    auto v_pameti = std::make_unique<Zdroj>();
+    v_pameti->text = obsah.data();
+    v_pameti->zbyva_textu = obsah.size();
+    EXPECT_EQ(precti_ze_zdroje(*v_pameti), cteni) << obsah.substr(0, 40);
     return cteni;
 }
 
@@ -102,12 +121,9 @@ TEST(LineReader, TakesLinesUpTo10001Characters)
     EXPECT_EQ(cteni.radky, (std::vector<std::string>{nejdelsi, nejdelsi}));
 
     for (const std::string& obsah : {nejdelsi + "x", "a\r\n"s + nejdelsi + "x\r\n"}) {
-        try {
-            precti_vse(obsah);
-            ADD_FAILURE() << "no error for a line of 10002 characters";
-        } catch (const Chyba& chyba) {
-            EXPECT_EQ(chyba.zprava, "Prilis dlouhy radek, zvetsi buffer.");
-        }
+        cteni = precti_vse(obsah);
+        EXPECT_TRUE(cteni.dlouhy) << "a line of 10002 characters";
+        EXPECT_EQ(cteni.radky.size(), obsah[0] == 'a' ? 1u : 0u);
     }
 }
 
@@ -148,12 +164,9 @@ TEST(LineReader, CutsLinesAcrossTheBlocksItReads)
     EXPECT_EQ(precti_vse(vypln + nejdelsi + "\r\na").radky, s_vyplni({nejdelsi, "a"}));
     EXPECT_EQ(precti_vse(opakuj(nejdelsi + "\r\n", 20)).radky,
               std::vector<std::string>(20, nejdelsi));
-    try {
-        precti_vse(vypln + nejdelsi + "z\r\n");
-        ADD_FAILURE() << "no error for a line of 10002 characters across blocks";
-    } catch (const Chyba& chyba) {
-        EXPECT_EQ(chyba.zprava, "Prilis dlouhy radek, zvetsi buffer.");
-    }
+    const Cteni dlouhy = precti_vse(vypln + nejdelsi + "z\r\n");
+    EXPECT_TRUE(dlouhy.dlouhy) << "a line of 10002 characters across blocks";
+    EXPECT_EQ(dlouhy.radky, radky_vyplne);
 }
 
 // A stream that serves `obsah` up to `selhani` bytes and then fails.
@@ -235,14 +248,14 @@ TEST(LineReader, GoesOnAfterALineTooLongWhenTheCallerSkipsIt)
         std::vector<std::string> radky;
         int dlouhych = 0;
         for (;;) {
-            try {
-                if (nacti_radek(*zdroj, radek) == VysledekCteni::konec)
-                    break;
-                radky.emplace_back(radek);
-            } catch (const Chyba& chyba) {
-                EXPECT_EQ(chyba.zprava, "Prilis dlouhy radek, zvetsi buffer.");
+            const VysledekCteni vysledek = nacti_radek(*zdroj, radek);
+            if (vysledek == VysledekCteni::konec)
+                break;
+            if (vysledek == VysledekCteni::dlouhy) {
                 ++dlouhych;
                 preskoc_radek(*zdroj);
+            } else {
+                radky.emplace_back(radek);
             }
         }
         EXPECT_EQ(radky, (std::vector<std::string>{"a", "b"})) << delka;

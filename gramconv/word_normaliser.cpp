@@ -66,7 +66,7 @@ void uprav_slovo(char* slovo)
 size_t uprav_slovo(char* slovo, size_t delka)
 {
     if (delka >= delka_slova_bez_normalizace)
-        ohlas_chybu(zprava_interni_chyba);
+        ohlas_chybu(DruhChyby::interni_chyba, zprava_interni_chyba);
 
     auto* bajty = reinterpret_cast<unsigned char*>(slovo);
     size_t cteni = 0;

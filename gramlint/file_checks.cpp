@@ -120,6 +120,70 @@ void projdi_blok(Pruzkum& p, const unsigned char* blok, size_t pocet)
     p.predchozi = blok[pocet - 1];
 }
 
+// The next `pocet` bytes of the file, at least one.
+void prozkoumej_blok(Pruzkum& p, const unsigned char* blok, size_t pocet)
+{
+    if (p.zacatek_bloku == 0 && pocet >= 3 && std::memcmp(blok, "\xEF\xBB\xBF", 3) == 0)
+        p.vlastnosti.bom = true;
+    projdi_blok(p, blok, pocet);
+    p.zacatek_bloku += pocet;
+}
+
+VlastnostiSouboru dokonci_pruzkum(Pruzkum& p)
+{
+    // A sequence cut off by the end of the file is not valid either.
+    if (!p.neni_utf8 && p.sekvence.zbyva == 0)
+        p.vlastnosti.prvni_utf8 = p.prvni_vysoky;
+    return p.vlastnosti;
+}
+
+// Counting the lines up to a byte, block by block.
+struct Pocitani {
+    uint64_t pozice;  // the byte whose line is sought
+    bool podle_lf;    // as in cislo_radku_na_pozici
+    uint64_t radek = 1;
+    uint64_t zacatek = 0;  // the offset of the block's first byte
+    uint64_t dalsi = 0;    // where the search for the next line end goes on
+    bool hotovo = false;   // the line of the byte is known
+};
+
+void pocitej_blok(Pocitani& c, const unsigned char* blok, size_t pocet)
+{
+    const uint64_t konec = std::min(c.zacatek + pocet, c.pozice);
+    if (c.podle_lf) {
+        c.radek += static_cast<uint64_t>(
+            std::count(blok, blok + static_cast<std::ptrdiff_t>(konec - c.zacatek), '\n'));
+        c.dalsi = konec;
+    } else {
+        // A CR ends a line and takes the byte after it along, so the next
+        // line begins two bytes after the CR; a byte dropped after its CR
+        // belongs to the line that the CR ended.
+        while (c.dalsi < konec) {
+            const unsigned char* od = blok + (c.dalsi - c.zacatek);
+            const auto* cr = static_cast<const unsigned char*>(
+                std::memchr(od, '\r', static_cast<size_t>(konec - c.dalsi)));
+            if (cr == nullptr) {
+                c.dalsi = konec;
+                break;
+            }
+            const uint64_t pozice_cr = c.zacatek + static_cast<uint64_t>(cr - blok);
+            if (pozice_cr + 2 > c.pozice) {
+                c.hotovo = true;
+                return;
+            }
+            ++c.radek;
+            c.dalsi = pozice_cr + 2;
+        }
+    }
+    c.zacatek += pocet;
+    c.hotovo = c.dalsi >= c.pozice;
+}
+
+const unsigned char* bajty(std::string_view text)
+{
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+
 }  // namespace
 
 std::optional<VlastnostiSouboru> prozkoumej_soubor(std::FILE* vstup)
@@ -130,19 +194,21 @@ std::optional<VlastnostiSouboru> prozkoumej_soubor(std::FILE* vstup)
         const size_t pocet = std::fread(blok->data(), 1, blok->size(), vstup);
         if (pocet == 0)
             break;
-        if (p.zacatek_bloku == 0 && pocet >= 3 && std::memcmp(blok->data(), "\xEF\xBB\xBF", 3) == 0)
-            p.vlastnosti.bom = true;
-        projdi_blok(p, blok->data(), pocet);
-        p.zacatek_bloku += pocet;
+        prozkoumej_blok(p, blok->data(), pocet);
         if (p.rozhodnuto())
             break;
     }
     if (std::ferror(vstup))
         return std::nullopt;
-    // A sequence cut off by the end of the file is not valid either.
-    if (!p.neni_utf8 && p.sekvence.zbyva == 0)
-        p.vlastnosti.prvni_utf8 = p.prvni_vysoky;
-    return p.vlastnosti;
+    return dokonci_pruzkum(p);
+}
+
+VlastnostiSouboru prozkoumej_text(std::string_view text)
+{
+    Pruzkum p;
+    if (!text.empty())
+        prozkoumej_blok(p, bajty(text), text.size());
+    return dokonci_pruzkum(p);
 }
 
 std::optional<uint64_t> cislo_radku_na_pozici(std::FILE* vstup, uint64_t pozice, bool podle_lf)
@@ -150,41 +216,23 @@ std::optional<uint64_t> cislo_radku_na_pozici(std::FILE* vstup, uint64_t pozice,
     if (std::fseek(vstup, 0, SEEK_SET) != 0)
         return std::nullopt;
     auto blok = std::make_unique<Blok>();
-    uint64_t radek = 1;
-    uint64_t zacatek = 0;  // the offset of the block's first byte
-    uint64_t dalsi = 0;    // where the search for the next line end goes on
-    while (dalsi < pozice) {
+    Pocitani c{pozice, podle_lf};
+    c.hotovo = pozice == 0;
+    while (!c.hotovo) {
         const size_t pocet = std::fread(blok->data(), 1, blok->size(), vstup);
         if (pocet == 0)
             break;
-        const uint64_t konec = std::min(zacatek + pocet, pozice);
-        if (podle_lf) {
-            const auto od = blok->begin();
-            radek += static_cast<uint64_t>(
-                std::count(od, od + static_cast<std::ptrdiff_t>(konec - zacatek), '\n'));
-            dalsi = konec;
-        } else {
-            // A CR ends a line and takes the byte after it along, so the
-            // next line begins two bytes after the CR; a byte dropped after
-            // its CR belongs to the line that the CR ended.
-            while (dalsi < konec) {
-                const unsigned char* od = blok->data() + (dalsi - zacatek);
-                const auto* cr = static_cast<const unsigned char*>(
-                    std::memchr(od, '\r', static_cast<size_t>(konec - dalsi)));
-                if (cr == nullptr) {
-                    dalsi = konec;
-                    break;
-                }
-                const uint64_t pozice_cr = zacatek + static_cast<uint64_t>(cr - blok->data());
-                if (pozice_cr + 2 > pozice)
-                    return radek;
-                ++radek;
-                dalsi = pozice_cr + 2;
-            }
-        }
-        zacatek += pocet;
+        pocitej_blok(c, blok->data(), pocet);
     }
     if (std::ferror(vstup))
         return std::nullopt;
-    return radek;
+    return c.radek;
+}
+
+uint64_t cislo_radku_v_textu(std::string_view text, uint64_t pozice, bool podle_lf)
+{
+    Pocitani c{pozice, podle_lf};
+    if (pozice > 0 && !text.empty())
+        pocitej_blok(c, bajty(text), text.size());
+    return c.radek;
 }

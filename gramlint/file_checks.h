@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 struct VlastnostiSouboru {
     bool ma_cr_lf = false;            // some LF follows a CR
@@ -26,9 +27,13 @@ struct VlastnostiSouboru {
 // Reads `vstup` from its current position to its end; nothing when
 // reading fails.
 std::optional<VlastnostiSouboru> prozkoumej_soubor(std::FILE* vstup);
+// The same for a file held in memory.
+VlastnostiSouboru prozkoumej_text(std::string_view text);
 
 // The number of the line that holds the byte at `pozice`, counted from the
 // start of `vstup` (which is rewound). With `podle_lf` every LF ends a
 // line; otherwise lines are counted as the compiler reads them: a CR ends
 // a line and the byte after it is dropped. Nothing when reading fails.
 std::optional<uint64_t> cislo_radku_na_pozici(std::FILE* vstup, uint64_t pozice, bool podle_lf);
+// The same for a file held in memory.
+uint64_t cislo_radku_v_textu(std::string_view text, uint64_t pozice, bool podle_lf);

@@ -1,20 +1,21 @@
 #include "gramlint.h"
 
-#include "compile_limits.h"
-#include "compile_messages.h"
-#include "compile_state.h"
-#include "compiler.h"
 #include "fatal_error.h"
 #include "file_checks.h"
-#include "file_handle.h"
 #include "files.h"
-#include "line_compiler.h"
-#include "line_reader.h"
+#include "grammar_source_format.h"
+#include "source_check.h"
 
-#include <memory>
 #include <utility>
 
 namespace {
+
+// The grammar source: a stream read from its start (it is read twice, so
+// it must be seekable), or a text in memory when there is no stream.
+struct Vstup {
+    std::FILE* soubor = nullptr;
+    std::string_view text;
+};
 
 // Where the findings go: printed to `vystup` as they are found, or kept
 // in `nalezy` when there is no stream.
@@ -48,12 +49,6 @@ void zapis_nalez(Kontrola& k, uint64_t radek, uint64_t sloupec, std::string_view
     std::fwrite(text.data(), 1, text.size(), k.vystup);
 }
 
-void ohlas_chybu_radku(Kontrola& k, uint64_t radek, uint64_t sloupec, const Chyba& chyba)
-{
-    zapis_nalez(k, radek, sloupec, chyba.zprava);
-    ++k.vysledek.chyb_radku;
-}
-
 // Every "%s" of `vzor` replaced by the file's name as a word of the shell.
 std::string dosad_jmeno(std::string_view vzor, const std::string& jmeno)
 {
@@ -70,16 +65,30 @@ std::string dosad_jmeno(std::string_view vzor, const std::string& jmeno)
     return text;
 }
 
+std::optional<VlastnostiSouboru> prozkoumej(const Vstup& vstup)
+{
+    if (vstup.soubor == nullptr)
+        return prozkoumej_text(vstup.text);
+    return prozkoumej_soubor(vstup.soubor);
+}
+
+std::optional<uint64_t> cislo_radku(const Vstup& vstup, uint64_t pozice, bool podle_lf)
+{
+    if (vstup.soubor == nullptr)
+        return cislo_radku_v_textu(vstup.text, pozice, podle_lf);
+    return cislo_radku_na_pozici(vstup.soubor, pozice, podle_lf);
+}
+
 // The findings about the whole file. Returns false when the lines are not
 // worth checking: with LF line ends the compiler sees a single line, and
 // every error it found there would be noise.
-bool zkontroluj_soubor(Kontrola& k, std::FILE* vstup)
+bool zkontroluj_soubor(Kontrola& k, const Vstup& vstup)
 {
-    const auto vlastnosti = prozkoumej_soubor(vstup);
+    const auto vlastnosti = prozkoumej(vstup);
     if (!vlastnosti)
         ohlas_chybu_cteni(k);
     const auto ohlas = [&](uint64_t pozice, bool podle_lf, const char* vzor) {
-        const auto radek = cislo_radku_na_pozici(vstup, pozice, podle_lf);
+        const auto radek = cislo_radku(vstup, pozice, podle_lf);
         if (!radek)
             ohlas_chybu_cteni(k);
         zapis_nalez(k, *radek, 1, dosad_jmeno(vzor, k.jmeno));
@@ -95,114 +104,32 @@ bool zkontroluj_soubor(Kontrola& k, std::FILE* vstup)
         ohlas(0, false, zprava_utf8_bom);
     else if (vlastnosti->prvni_utf8)
         ohlas(*vlastnosti->prvni_utf8, vlastnosti->jen_lf(), zprava_utf8);
-    if (std::fseek(vstup, 0, SEEK_SET) != 0)
+    if (vstup.soubor != nullptr && std::fseek(vstup.soubor, 0, SEEK_SET) != 0)
         ohlas_chybu_cteni(k);
     return !vlastnosti->jen_lf();
 }
 
-enum class Cteni { radek, konec, dlouhy };
-
-// The next line, as nacti_radek reads it. A line too long is reported at
-// its first character past the limit and passed over.
-Cteni precti_radek(Kontrola& k, Zdroj& zdroj, StavPrekladu& stav)
+// The lines, by the walk gramconv compiles by, reporting every error and
+// going on after it.
+void zkontroluj_radky(Kontrola& k, const Vstup& vstup)
 {
-    try {
-        try {
-            return nacti_radek(zdroj, stav.radek) == VysledekCteni::radek ? Cteni::radek
-                                                                          : Cteni::konec;
-        } catch (const Chyba& chyba) {
-            if (chyba.zprava != zprava_dlouhy_radek)
-                throw;
-            ohlas_chybu_radku(k, stav.cislo_radku, max_delka_radku + 1, chyba);
-        }
-        preskoc_radek(zdroj);
-        return Cteni::dlouhy;
-    } catch (const Chyba&) {
-        // The reader's only other message: reading the file failed.
-        ohlas_chybu_cteni(k);
+    const VlastnyPruchod pruchod =
+        vstup.soubor == nullptr ? zacni_pruchod_textem(vstup.text) : zacni_pruchod(vstup.soubor);
+    for (Krok krok; (krok = dalsi_krok(*pruchod)) != Krok::konec;) {
+        if (krok != Krok::chyba)
+            continue;
+        const ChybaZdroje& chyba = posledni_chyba(*pruchod);
+        if (chyba.druh == DruhChyby::nelze_cist)
+            ohlas_chybu_cteni(k);
+        zapis_nalez(k, chyba.radek, chyba.sloupec, chyba.zprava);
+        ++k.vysledek.chyb_radku;
     }
 }
 
-// A line compiled as gramconv compiles it; an error is reported where the
-// line compiler stopped reading. False after an error.
-bool preved(Kontrola& k, StavPrekladu& stav, DruhRadku druh)
+void zkontroluj(Kontrola& k, const Vstup& vstup)
 {
-    try {
-        preved_radek(stav, druh);
-        return true;
-    } catch (const Chyba& chyba) {
-        ohlas_chybu_radku(k, stav.cislo_radku, stav.pozice_chyby + 1, chyba);
-        return false;
-    }
-}
-
-// A check of a whole line (a separator or a mood line); an error is
-// reported at the line's first column.
-template <typename Krok>
-void zkontroluj_radek(Kontrola& k, const StavPrekladu& stav, Krok krok)
-{
-    try {
-        krok();
-    } catch (const Chyba& chyba) {
-        ohlas_chybu_radku(k, stav.cislo_radku, 1, chyba);
-    }
-}
-
-// The condition line (unless it was too long to read) and the mood line
-// after it. False when the check ends here: at the block limit, or when
-// the mood line's place holds the end of the grammar.
-bool zkontroluj_podminku(Kontrola& k, Zdroj& zdroj, StavPrekladu& stav, bool precten)
-{
-    try {
-        zacni_blok(stav);
-    } catch (const Chyba& chyba) {
-        ohlas_chybu_radku(k, stav.cislo_radku, 1, chyba);
-        return false;
-    }
-    // The word IDs of a condition with an error are not known, so the
-    // answers of its block are checked without that rule.
-    if (!precten || !preved(k, stav, DruhRadku::podminka))
-        stav.pouzita_id.fill(true);
-
-    ++stav.cislo_radku;
-    const Cteni nalada = precti_radek(k, zdroj, stav);
-    if (nalada != Cteni::dlouhy)
-        zkontroluj_radek(k, stav, [&] { preved_naladu(stav); });
-    return nalada != Cteni::konec;
-}
-
-// The lines, block by block, as gramconv's main loop walks them, going on
-// after an error at the next line.
-void zkontroluj_radky(Kontrola& k, std::FILE* vstup)
-{
-    // About 200 KiB of fixed buffers, once per run.
-    auto stav = std::make_unique<StavPrekladu>();
-    auto zdroj = std::make_unique<Zdroj>();
-    zdroj->vstup = vstup;
-    stav->pocet_bloku = 0;
-    for (stav->cislo_radku = 1;; ++stav->cislo_radku) {
-        const Cteni cteni = precti_radek(k, *zdroj, *stav);
-        if (cteni == Cteni::konec)
-            return;
-        vyprazdni_zaznam(*stav);
-        switch (role_radku(stav->cislo_radku)) {
-        case RoleRadku::oddelovac:
-            if (cteni == Cteni::radek)
-                zkontroluj_radek(k, *stav, [&] { zkontroluj_oddelovac(*stav); });
-            break;
-        case RoleRadku::volny:
-            break;
-        case RoleRadku::podminka:
-            if (!zkontroluj_podminku(k, *zdroj, *stav, cteni == Cteni::radek))
-                return;
-            break;
-        case RoleRadku::nalada:  // read with its condition line
-        case RoleRadku::odpoved:
-            if (cteni == Cteni::radek)
-                preved(k, *stav, DruhRadku::odpoved);
-            break;
-        }
-    }
+    if (zkontroluj_soubor(k, vstup))
+        zkontroluj_radky(k, vstup);
 }
 
 }  // namespace
@@ -210,23 +137,14 @@ void zkontroluj_radky(Kontrola& k, std::FILE* vstup)
 VysledekKontroly zkontroluj_gramatiku(std::FILE* vstup, const std::string& jmeno, std::FILE* vystup)
 {
     Kontrola k{vystup, jmeno, {}, {}};
-    if (zkontroluj_soubor(k, vstup))
-        zkontroluj_radky(k, vstup);
+    zkontroluj(k, {vstup, {}});
     return k.vysledek;
 }
 
 std::vector<Nalez> zkontroluj_text(std::string_view text, const std::string& jmeno)
 {
-    // glibc's fmemopen refuses an empty buffer, and an empty source has
-    // nothing to report.
-    if (text.empty())
-        return {};
-    Soubor vstup(fmemopen(const_cast<char*>(text.data()), text.size(), "rb"));
-    if (!vstup)
-        throw Chyba{"soubor " + jmeno + " nelze precist", status_potiz};
     Kontrola k{nullptr, jmeno, {}, {}};
-    if (zkontroluj_soubor(k, vstup.get()))
-        zkontroluj_radky(k, vstup.get());
+    zkontroluj(k, {nullptr, text});
     return std::move(k.nalezy);
 }
 

@@ -21,7 +21,7 @@ const std::string chybna_gramatika = sestav_blok({"S\"pes\" & {1@>mc}", "+5", {"
 const std::string chyby = "gramatika.dgz:15:10: Neznamy znak 'q' na radku 15, pozice 10!\n"
                           "gramatika.dgz:30:1: Neplatna hodnota nalady na radku 30!\n"
                           "gramatika.dgz:31:10: Neplatne ukonceni '{' na radku 31!\n"
-                          "gramatika.dgz:43:3: Neuzavrene zavorky '()' na radku 43!\n"
+                          "gramatika.dgz:43:1: Neuzavrene zavorky '()' na radku 43!\n"
                           "gramatika.dgz:46:2: 100% vyznam (tvar {{vyznam}}) muze byt pouze v "
                           "podmince (radek 46)!\n";
 

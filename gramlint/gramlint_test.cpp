@@ -7,6 +7,8 @@
 #include "compiler.h"
 #include "fatal_error.h"
 #include "memory_stream.h"
+#include "refused_lines.h"
+#include "repeat_text.h"
 #include "temp_dir.h"
 #include "test_grammar.h"
 
@@ -117,14 +119,6 @@ void over_bez_chyby(const std::string& zdroj)
     EXPECT_EQ(zkontroluj(zdroj).vystup, "") << zdroj.substr(0, 80);
 }
 
-std::string opakuj(const std::string& kus, size_t krat)
-{
-    std::string text;
-    for (size_t i = 0; i < krat; ++i)
-        text += kus;
-    return text;
-}
-
 const std::string dobry_blok = sestav_blok({"{1@>mc}", "+1", {"a"}});
 
 TEST(Gramlint, AgreesWithGramconvOnEveryBlockAndReaderError)
@@ -167,83 +161,19 @@ TEST(Gramlint, AgreesWithGramconvOnEveryBlockAndReaderError)
 
 TEST(Gramlint, AgreesWithGramconvOnEveryLineError)
 {
-    // The refused lines of the line compiler's tests: conditions as the
-    // second block's condition (line 15), answers on line 3 of a block
-    // whose condition is "{1@>mc}" unless another is given.
-    struct Pripad {
-        bool podminka;
-        std::string radek;
-        std::string podminka_bloku = "{1@>mc}";
-    };
-    const std::string a59(59, 'a'), a60(60, 'a'), a61(61, 'a');
-    const Pripad pripady[] = {
-        {true, "  a"},
-        {true, "{1@>}"},
-        {true, "x\ty"},
-        {true, "\xEC"},
-        {true, "\""},
-        {true, "S\"x\"\n"},
-        {true, "(x))"},
-        {true, ")"},
-        {true, "((x)"},
-        {true, "(x # )"},
-        {true, "x S'pes'"},
-        {true, "V"},
-        {true, "Z \"x\""},
-        {false, "{{1@>mc}}"},
-        {false, "{1@>mc}}"},
-        {true, "{"},
-        {true, "{T@>mc}"},
-        {false, "{{"},
-        {false, "Ahoj {2@>mc}"},
-        {false, "{S@>mc}"},
-        {true, "{1"},
-        {true, "{1x@>mc}"},
-        {true, "{1pc@>mc}"},
-        {true, "{1@"},
-        {true, "{1@0>mc}"},
-        {true, "{1@1?2>mc}"},
-        {false, "{1@1?>mc}"},
-        {true, "{1@c>mc}"},
-        {true, "{1@>"},
-        {true, "{1@>mc-"},
-        {true, "{1@>mc"},
-        {true, "{1@>-mc}"},
-        {true, "{1@>mc-}"},
-        {true, "{1@>1P}"},
-        {false, "{1@>mc-8p}"},
-        {true, "{1@>abcdefghij}"},
-        {true, "{1@>abcdefghijk}"},
-        {true, "S\"" + a60 + "\""},
-        {true, "S\"" + a61 + "\""},
-        {true, "S\"pes"},
-        {true, "S\""},
-        {true, "S\"\""},
-        {true, "S\"" + a60},
-        {true, "S\"" + a61},
-        {true, "{1@\"pes>mc}"},
-        {true, "{1@\""},
-        {true, "{1@" + opakuj("1", 21) + ">mc}"},
-        {true, "{1@" + opakuj("1", 20) + "0>mc}"},
-        {true, "{1@\"" + opakuj("a", 19) + "\">mc}"},
-        {true, "{1@" + opakuj("1", 20) + "\"\">mc}"},
-        {true, "{1@1\"" + opakuj("a", 58) + "\">mc}"},
-        {true, "{1@1\"" + opakuj("ch", 29) + "\">mc}"},
-        {true, "{1@1\"" + opakuj("ch", 30) + "\">mc}"},
-        {true, "{1@1\"" + a59},
-        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 40)},
-        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 41)},
-        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 40) + "\">mc}"},
-        {false, "{1@>mc}", "{9@>mc}"},
-        {false, "{P@>}", "S\"x\""},
-        {false, "{R@>}", "{P@>mc}"},
-        {false, "{1@>}", "x # {1@>mc}"},
-    };
-    for (const auto& p : pripady) {
-        if (p.podminka)
-            over_shodu(dobry_blok + p.radek + "\r\n+1\r\n", 15);
-        else
-            over_shodu(p.podminka_bloku + "\r\n+1\r\n" + p.radek + "\r\n", 3);
+    // The line compiler's refused lines: conditions as the second block's
+    // condition (line 15), answers on line 3 of a block after their
+    // condition. Each is reported with its message at its column.
+    for (const OdmitnutyRadek& r : odmitnute_radky()) {
+        const std::string zdroj = r.podminka ? dobry_blok + r.radek + "\r\n+1\r\n"
+                                             : r.podminka_bloku + "\r\n+1\r\n" + r.radek + "\r\n";
+        const uint64_t radek = r.podminka ? 15 : 3;
+        over_shodu(zdroj, radek);
+        const auto chyby = zkontroluj(zdroj).chyby_radku();
+        ASSERT_FALSE(chyby.empty()) << r.radek;
+        EXPECT_EQ(chyby[0],
+                  (Nalez{radek, r.sloupec, zobraz_ridici_znaky(zprava_na_radku(r, radek))}))
+            << r.radek;
     }
 }
 
@@ -295,7 +225,7 @@ TEST(Gramlint, ReportsEveryErrorOnceAtItsLineAndColumn)
                         "g.dgz:30:1: Neplatna hodnota nalady na radku 30!\n"
                         "g.dgz:31:10: Neplatne ukonceni '{' na radku 31!\n"
                         "g.dgz:38:1: Neprazdny radek 38!\n"
-                        "g.dgz:43:3: Neuzavrene zavorky '()' na radku 43!\n"
+                        "g.dgz:43:1: Neuzavrene zavorky '()' na radku 43!\n"
                         "g.dgz:46:2: 100% vyznam (tvar {{vyznam}}) muze byt pouze v podmince "
                         "(radek 46)!\n"
                         "g.dgz:57:2: Neznamy znak '\\x09' na radku 57, pozice 2!\n");
@@ -326,9 +256,9 @@ TEST(Gramlint, GoesOnPastLinesTooLongAndEndsAtTheEndOfTheGrammar)
         // check as it ends the compilation.
         {"x\r\n~\r\n{2@>}\r\n", {{2, 1, "Neplatna hodnota nalady na radku 2!"}}},
         {"((",
-         {{1, 3, "Neuzavrene zavorky '()' na radku 1!"},
+         {{1, 1, "Neuzavrene zavorky '()' na radku 1!"},
           {2, 1, "Neplatna hodnota nalady na radku 2!"}}},
-        {"((\r\n+1\r\n~((\r\n))", {{1, 3, "Neuzavrene zavorky '()' na radku 1!"}}},
+        {"((\r\n+1\r\n~((\r\n))", {{1, 1, "Neuzavrene zavorky '()' na radku 1!"}}},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(zkontroluj(p.zdroj).nalezy, p.nalezy) << p.zdroj.substr(0, 40);

@@ -1,0 +1,26 @@
+#pragma once
+// The state of a walk over the grammar source. The compiler reads the
+// records the walk compiles, and the block count, from it.
+
+#include "compile_state.h"
+#include "line_reader.h"
+#include "source_check.h"
+
+#include <cstdint>
+
+// Where the walk goes on at its next step.
+enum class FazePruchodu : uint8_t {
+    radek,   // the next line, by its role in the block
+    blok,    // the condition line just read: its block opens
+    nalada,  // the mood line after the condition
+    konec,   // the walk is over
+};
+
+struct Pruchod {
+    StavPrekladu stav;
+    Zdroj zdroj;
+    FazePruchodu faze = FazePruchodu::radek;
+    bool podminka_prectena = false;   // the condition line was read, not passed over
+    bool podminka_prevedena = false;  // its record waits in stav for the mood byte
+    ChybaZdroje chyba;
+};
