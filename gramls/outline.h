@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-struct StavPrekladu;
-
 // A block's lines, 0-based; the last one may be cut short by the end of
 // the document.
 struct RozsahBloku {
@@ -27,5 +25,6 @@ std::vector<RozsahBloku> najdi_bloky(const Dokument& dokument);
 
 // The hover text of line `radek` (0-based), in code page 1250: "blok N,
 // radek K: ROLE", then for a condition or an answer that compiles its
-// record as a source line. `stav` is the compiler's scratch state.
-std::string popis_radku(const Dokument& dokument, size_t radek, StavPrekladu& stav);
+// record as gramdump prints it (a condition with its mood line). The
+// records are those of gramconv's walk over the block's lines.
+std::string popis_radku(const Dokument& dokument, size_t radek);

@@ -1,6 +1,5 @@
 #include "server.h"
 
-#include "compile_state.h"
 #include "document.h"
 #include "gramlint.h"
 #include "message_reader.h"
@@ -9,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +21,6 @@ struct Server {
     bool ukoncen = false;  // "shutdown" was answered
     bool vystup_selhal = false;
     std::map<std::string, Dokument> dokumenty;  // by URI
-    std::unique_ptr<StavPrekladu> stav = std::make_unique<StavPrekladu>();
 };
 
 // A request's parameters that are not as the protocol has them.
@@ -241,7 +238,7 @@ json najeti(Server& server, const json& parametry)
     if (!dokument || kde.radek >= pocet_radku(*dokument))
         return nullptr;
     const size_t radek = kde.radek;
-    const std::string popis = popis_radku(*dokument, radek, *server.stav);
+    const std::string popis = popis_radku(*dokument, radek);
     return {{"contents", {{"kind", "plaintext"}, {"value", preved_do_utf8(popis)}}},
             {"range", rozsah({radek, 0}, {radek, radek_dokumentu(*dokument, radek).size()})}};
 }

@@ -430,9 +430,8 @@ TEST(Server, ShowsNoRecordForALineThatDoesNotCompile)
     // takes it.
     EXPECT_EQ(popis(3).at("contents").at("value"),
               "blok 1, radek 3: odpoved 1\nzaznam, jak jej vypise gramdump:\n{1@>mc}");
-    // Without a valid mood line the condition is shown without it.
-    EXPECT_EQ(popis(4).at("contents").at("value"),
-              "blok 2, radek 1: podminka\nzaznam, jak jej vypise gramdump:\nS\"kocka\"");
+    // Without a valid mood line the condition's record is not whole.
+    EXPECT_EQ(popis(4).at("contents").at("value"), "blok 2, radek 1: podminka");
     EXPECT_EQ(popis(5).at("contents").at("value"), "blok 2, radek 3: odpoved 1");
     // An empty answer compiles into an empty record.
     EXPECT_EQ(popis(6).at("contents").at("value"),
