@@ -1,15 +1,15 @@
 #include "server.h"
 
+#include "diagnostics.h"
 #include "document.h"
-#include "gramlint.h"
 #include "message_reader.h"
 #include "outline.h"
+#include "read_json.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
 #include <string>
-#include <vector>
 
 using json = nlohmann::json;
 
@@ -77,78 +77,6 @@ uint64_t cislo(const json& hodnota)
 Pozice pozice(const json& hodnota)
 {
     return {cislo(clen(hodnota, "line")), cislo(clen(hodnota, "character"))};
-}
-
-json jako_json(Pozice p)
-{
-    return {{"line", p.radek}, {"character", p.znak}};
-}
-
-json rozsah(Pozice od, Pozice po)
-{
-    return {{"start", jako_json(od)}, {"end", jako_json(po)}};
-}
-
-// The file's path that a "file:" URI names, its %XX escapes decoded;
-// another URI as it stands.
-std::string cesta_z_uri(const std::string& uri)
-{
-    constexpr std::string_view predpona = "file://";
-    if (uri.compare(0, predpona.size(), predpona) != 0)
-        return uri;
-    std::string cesta;
-    const auto hodnota = [](char znak) {
-        if (znak >= '0' && znak <= '9')
-            return znak - '0';
-        if (znak >= 'a' && znak <= 'f')
-            return znak - 'a' + 10;
-        if (znak >= 'A' && znak <= 'F')
-            return znak - 'A' + 10;
-        return -1;
-    };
-    for (size_t i = predpona.size(); i < uri.size(); ++i) {
-        if (uri[i] == '%' && i + 2 < uri.size() && hodnota(uri[i + 1]) >= 0 &&
-            hodnota(uri[i + 2]) >= 0) {
-            cesta += static_cast<char>(hodnota(uri[i + 1]) * 16 + hodnota(uri[i + 2]));
-            i += 2;
-        } else {
-            cesta += uri[i];
-        }
-    }
-    return cesta;
-}
-
-json diagnostika(Pozice od, Pozice po, const std::string& zprava)
-{
-    return {{"range", rozsah(od, po)}, {"severity", 1}, {"source", "gramls"}, {"message", zprava}};
-}
-
-// gramlint's findings on the text as it would be saved, in its order,
-// then every character that code page 1250 cannot hold.
-json najdi_diagnostiky(const Dokument& dokument, const std::string& uri)
-{
-    // The file's name as it appears in the findings about the whole file,
-    // in code page 1250 like the rest of the message.
-    std::string jmeno;
-    std::vector<CiziZnak> cizi_v_nazvu;
-    preved_do_1250(cesta_z_uri(uri), jmeno, cizi_v_nazvu);
-
-    json diagnostiky = json::array();
-    const size_t radku = pocet_radku(dokument);
-    for (const Nalez& nalez : zkontroluj_text(dokument.text, jmeno)) {
-        const size_t radek = std::min<uint64_t>(nalez.radek == 0 ? 0 : nalez.radek - 1, radku - 1);
-        const size_t delka = radek_dokumentu(dokument, radek).size();
-        const size_t znak = std::min<uint64_t>(nalez.sloupec == 0 ? 0 : nalez.sloupec - 1, delka);
-        diagnostiky.push_back(diagnostika({radek, znak}, {radek, std::min(znak + 1, delka)},
-                                          preved_do_utf8(nalez.zprava)));
-    }
-    for (const CiziZnak& znak : dokument.cizi) {
-        const Pozice od = pozice_bajtu(dokument, znak.pozice);
-        diagnostiky.push_back(
-            diagnostika(od, {od.radek, od.znak + znak.delka},
-                        "znak " + znak.utf8 + " nelze zapsat v kodove strance 1250"));
-    }
-    return diagnostiky;
 }
 
 void zverejni_diagnostiky(Server& server, const std::string& uri, const Dokument* dokument)
@@ -340,106 +268,8 @@ Pokracovani vyrid_oznameni(Server& server, const std::string& metoda, const json
     return Pokracovani::dal;
 }
 
-// Builds the message's JSON from the parser's events, taking each string
-// from the parser's buffer instead of copying it: a document's whole text
-// is held once, not twice, while the message is read.
-struct StavbaJson {
-    json koren;
-    std::vector<json*> otevrene;  // the objects and arrays not yet closed
-    std::string klic;             // the key of the next member of an object
-    size_t bajt_chyby = 0;
-
-    json* vloz(json hodnota)
-    {
-        if (otevrene.empty()) {
-            koren = std::move(hodnota);
-            return &koren;
-        }
-        json& rodic = *otevrene.back();
-        if (rodic.is_array()) {
-            rodic.push_back(std::move(hodnota));
-            return &rodic.back();
-        }
-        json& clen = rodic[klic];
-        clen = std::move(hodnota);
-        return &clen;
-    }
-    bool null()
-    {
-        vloz(nullptr);
-        return true;
-    }
-    bool boolean(bool hodnota)
-    {
-        vloz(hodnota);
-        return true;
-    }
-    bool number_integer(json::number_integer_t hodnota)
-    {
-        vloz(hodnota);
-        return true;
-    }
-    bool number_unsigned(json::number_unsigned_t hodnota)
-    {
-        vloz(hodnota);
-        return true;
-    }
-    bool number_float(json::number_float_t hodnota, const std::string&)
-    {
-        vloz(hodnota);
-        return true;
-    }
-    bool string(std::string& hodnota)
-    {
-        vloz(std::move(hodnota));
-        return true;
-    }
-    bool binary(json::binary_t& hodnota)
-    {
-        vloz(json::binary(std::move(hodnota)));
-        return true;
-    }
-    bool start_object(size_t)
-    {
-        otevrene.push_back(vloz(json::object()));
-        return true;
-    }
-    bool key(std::string& hodnota)
-    {
-        klic = std::move(hodnota);
-        return true;
-    }
-    bool end_object()
-    {
-        otevrene.pop_back();
-        return true;
-    }
-    bool start_array(size_t)
-    {
-        otevrene.push_back(vloz(json::array()));
-        return true;
-    }
-    bool end_array()
-    {
-        otevrene.pop_back();
-        return true;
-    }
-    bool parse_error(size_t bajt, const std::string&, const nlohmann::detail::exception&)
-    {
-        bajt_chyby = bajt;
-        return false;
-    }
-};
-
-Pokracovani vyrid_zpravu(Server& server, bool platny, StavbaJson& stavba)
+Pokracovani vyrid_zpravu(Server& server, const json& zprava)
 {
-    if (!platny) {
-        odpovez_chybou(server, nullptr, kod_neplatny_json,
-                       "zprava neni platny JSON (chyba u bajtu " +
-                           std::to_string(stavba.bajt_chyby) + ")");
-        return Pokracovani::dal;
-    }
-    json zprava = std::move(stavba.koren);
     const bool objekt = zprava.is_object();
     const auto id = objekt ? zprava.find("id") : zprava.end();
     const bool ma_id = objekt && id != zprava.end();
@@ -483,17 +313,22 @@ int obsluz(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby)
             std::fprintf(chyby, "gramls: %s\n", popis.c_str());
             return status_chyba;
         }
-        // The parser reads the body from the stream, and each string of it
-        // is kept where the parser made it.
         TeloZpravy telo{vstup, delka};
         telo.dalsi();
-        StavbaJson stavba;
-        const bool platny = json::sax_parse(ZnakTela(telo), ZnakTela(), &stavba);
+        json zprava;
+        size_t bajt_chyby = 0;
+        const bool platny = precti_json(telo, zprava, bajt_chyby);
         if (!dokonci_telo(telo, popis)) {
             std::fprintf(chyby, "gramls: %s\n", popis.c_str());
             return status_chyba;
         }
-        const Pokracovani dal = vyrid_zpravu(server, platny, stavba);
+        Pokracovani dal = Pokracovani::dal;
+        if (platny)
+            dal = vyrid_zpravu(server, zprava);
+        else
+            odpovez_chybou(server, nullptr, kod_neplatny_json,
+                           "zprava neni platny JSON (chyba u bajtu " + std::to_string(bajt_chyby) +
+                               ")");
         if (server.vystup_selhal) {
             std::fputs("gramls: standardni vystup nelze zapsat\n", chyby);
             return status_chyba;
