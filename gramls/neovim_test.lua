@@ -1,8 +1,9 @@
 -- Drives a real Neovim (0.7) with gramls attached as the README starts it:
 -- opens a code page 1250 grammar with errors, Czech letters before them,
 -- and checks the diagnostics against gramlint's findings on the same file,
--- the hover of a line of each role, the document symbols and folding
--- ranges, and that the diagnostics follow a change and its undoing.
+-- and the quickfix list of :make as the ftplugin sets it up; then the hover
+-- of a line of each role, the document symbols and folding ranges, and that
+-- the diagnostics follow a change and its undoing.
 -- Run by neovim_test.sh, which gives it its folder and the example.
 
 local dir = os.getenv('GRAMLS_TEST_DIR')
@@ -107,6 +108,20 @@ local function run()
   check(client ~= nil and client.name == 'gramls', 'gramls is not attached')
   say('diagnostics on the example with three errors:')
   check(same_findings(buf, 'after opening') == 3, 'gramlint does not find three errors')
+
+  -- :make through the ftplugin: gramlint on the file whose name has a
+  -- space, each error in the quickfix list at its line and character.
+  vim.cmd('silent make')
+  local expected = gramlint_findings()
+  local entries = vim.tbl_filter(function(e) return e.valid == 1 end, vim.fn.getqflist())
+  check(#entries == #expected, ':make gave ' .. #entries .. ' errors')
+  say(':make:')
+  for i, e in ipairs(expected) do
+    local q = entries[i] or {}
+    say(string.format('  %d:%d: %s', q.lnum or -1, q.col or -1, q.text or '(none)'))
+    check(q.bufnr == buf and q.lnum == e[1] and q.col == e[2] and q.vcol == 1 and q.text == e[3],
+      ':make entry ' .. i)
+  end
 
   local uri = vim.uri_from_bufnr(buf)
   local expected_hover = {
