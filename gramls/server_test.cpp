@@ -94,6 +94,12 @@ json zmena(const std::string& uri, int verze, int radek, int od, int po, const s
                                                   {"text", text}}}}});
 }
 
+json cela_zmena(const std::string& uri, int verze, const std::string& text)
+{
+    return oznameni("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", verze}}},
+                                               {"contentChanges", {{{"text", text}}}}});
+}
+
 json dokument(const std::string& uri)
 {
     return {{"textDocument", {{"uri", uri}}}};
@@ -353,8 +359,9 @@ TEST(Server, FollowsEveryChangeAndClearsTheDiagnosticsOnClose)
                                 ramec(zmena(uri, 2, 28, 35, 36, "")) +   // its ")" removed
                                 ramec(zmena(uri, 3, 28, 35, 35, ")")) +  // and put back
                                 ramec(zmena(uri, 4, 28, 11, 11, "\xC5\xA1q")) +
+                                ramec(cela_zmena(uri, 5, "S\"x\"\n5\n")) +
                                 ramec(oznameni("textDocument/didClose", dokument(uri))) + konec);
-    ASSERT_EQ(sezeni.zpravy.size(), 7u);
+    ASSERT_EQ(sezeni.zpravy.size(), 8u);
     const auto diagnostiky = [&](size_t i) {
         return sezeni.zpravy[i].at("params").at("diagnostics");
     };
@@ -367,7 +374,10 @@ TEST(Server, FollowsEveryChangeAndClearsTheDiagnosticsOnClose)
     // The message quotes the character in UTF-8.
     EXPECT_EQ(diagnostiky(4)[0].at("message"), "Neznamy znak '\xC5\xA1' na radku 29, pozice 12!");
     EXPECT_EQ(diagnostiky(4)[0].at("range").at("start"), json({{"line", 28}, {"character", 11}}));
-    EXPECT_EQ(sezeni.zpravy[5].at("params"), json({{"uri", uri}, {"diagnostics", json::array()}}));
+    // A change without a range replaces the whole text.
+    ASSERT_EQ(diagnostiky(5).size(), 1u);
+    EXPECT_EQ(diagnostiky(5)[0].at("message"), "Neplatna hodnota nalady na radku 2!");
+    EXPECT_EQ(sezeni.zpravy[6].at("params"), json({{"uri", uri}, {"diagnostics", json::array()}}));
 }
 
 TEST(Server, ShowsTheBlockTheRoleAndTheCompiledRecordOfEachLine)
