@@ -32,7 +32,8 @@ Krok ohlas_dlouhy(Pruchod& p)
 }
 
 // The line compiled into its record; an error where reading stopped.
-Krok preved(Pruchod& p, DruhRadku druh)
+// Inlined into the walk's loop, where gramconv spends its time.
+[[gnu::always_inline]] inline Krok preved(Pruchod& p, DruhRadku druh)
 {
     try {
         preved_radek(p.stav, druh);
@@ -55,24 +56,29 @@ std::optional<Krok> projdi_radek(Pruchod& p)
     }
     vyprazdni_zaznam(stav);
     const RoleRadku role = role_radku(stav.cislo_radku);
-    if (role == RoleRadku::podminka) {
-        p.faze = FazePruchodu::blok;
-        p.podminka_prectena = cteni == VysledekCteni::radek;
-    }
-    if (cteni == VysledekCteni::dlouhy)
+    if (cteni == VysledekCteni::dlouhy) {
+        // A condition too long still opens its block.
+        if (role == RoleRadku::podminka) {
+            p.faze = FazePruchodu::blok;
+            p.podminka_prectena = false;
+        }
         return ohlas_dlouhy(p);
+    }
     switch (role) {
+    case RoleRadku::nalada:  // read with its condition line
+    case RoleRadku::odpoved:
+        return preved(p, DruhRadku::odpoved);
+    case RoleRadku::podminka:
+        p.faze = FazePruchodu::blok;
+        p.podminka_prectena = true;
+        return std::nullopt;
     case RoleRadku::oddelovac:
         if (stav.radek[0] != '\0')
             return ohlas(p, DruhChyby::neprazdny_radek, 1,
                          naformatuj(zprava_neprazdny_radek, cislo_radku(p)));
         return std::nullopt;
     case RoleRadku::volny:
-    case RoleRadku::podminka:
         return std::nullopt;
-    case RoleRadku::nalada:  // read with its condition line
-    case RoleRadku::odpoved:
-        return preved(p, DruhRadku::odpoved);
     }
     return std::nullopt;
 }
@@ -155,20 +161,16 @@ Krok dalsi_krok(Pruchod& pruchod)
 {
     try {
         for (;;) {
+            // Most steps are a line by its role: they are tested for first.
             std::optional<Krok> krok;
-            switch (pruchod.faze) {
-            case FazePruchodu::radek:
+            if (pruchod.faze == FazePruchodu::radek)
                 krok = projdi_radek(pruchod);
-                break;
-            case FazePruchodu::blok:
+            else if (pruchod.faze == FazePruchodu::blok)
                 krok = zacni_blok(pruchod);
-                break;
-            case FazePruchodu::nalada:
+            else if (pruchod.faze == FazePruchodu::nalada)
                 krok = projdi_naladu(pruchod);
-                break;
-            case FazePruchodu::konec:
+            else
                 return Krok::konec;
-            }
             if (krok)
                 return *krok;
         }

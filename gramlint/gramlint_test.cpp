@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -350,18 +352,74 @@ TEST(Gramlint, ShowsControlBytesAndQuotesNamesForTheShell)
     EXPECT_EQ(jako_slovo_shellu(""), "''");
 }
 
+// A stream over `obsah` that is read whole the first time, and fails at
+// the byte `selhava_od` when it is read again from its start: the first
+// pass over the file goes well, the walk over the lines does not.
+struct DruhyPruchod {
+    std::string obsah;
+    size_t selhava_od;
+    size_t pozice = 0;
+    int pruchodu = 0;
+};
+
+ssize_t cti_pruchod(void* cookie, char* cil, size_t pocet)
+{
+    auto* p = static_cast<DruhyPruchod*>(cookie);
+    if (p->pozice == 0)
+        ++p->pruchodu;
+    size_t konec = p->obsah.size();
+    if (p->pruchodu >= 2)
+        konec = std::min(konec, p->selhava_od);
+    if (p->pozice >= konec)
+        return p->pozice == p->obsah.size() ? 0 : -1;
+    const size_t kolik = std::min(pocet, konec - p->pozice);
+    std::memcpy(cil, p->obsah.data() + p->pozice, kolik);
+    p->pozice += kolik;
+    return static_cast<ssize_t>(kolik);
+}
+
+int posun_pruchod(void* cookie, off64_t* posun, int odkud)
+{
+    auto* p = static_cast<DruhyPruchod*>(cookie);
+    if (odkud != SEEK_SET)
+        return -1;
+    p->pozice = static_cast<size_t>(*posun);
+    return 0;
+}
+
 TEST(Gramlint, ReportsAFileThatCannotBeRead)
 {
+    const auto over_chybu = [](std::FILE* vstup, std::FILE* vystup) {
+        try {
+            zkontroluj_gramatiku(vstup, "g.dgz", vystup);
+            ADD_FAILURE() << "no error";
+        } catch (const Chyba& chyba) {
+            EXPECT_EQ(chyba.zprava, "soubor g.dgz nelze precist");
+            EXPECT_EQ(chyba.status, status_potiz);
+        }
+    };
     DocasnyAdresar adresar;
-    Soubor vstup(std::fopen(adresar.soubor("jen_zapis").c_str(), "wb"));
-    ASSERT_TRUE(vstup);
-    try {
-        zkontroluj_gramatiku(vstup.get(), "g.dgz", stdout);
-        ADD_FAILURE() << "no error";
-    } catch (const Chyba& chyba) {
-        EXPECT_EQ(chyba.zprava, "soubor g.dgz nelze precist");
-        EXPECT_EQ(chyba.status, status_potiz);
+    Soubor jen_zapis(std::fopen(adresar.soubor("jen_zapis").c_str(), "wb"));
+    ASSERT_TRUE(jen_zapis);
+    over_chybu(jen_zapis.get(), stdout);
+
+    // The read fails in the walk over the lines, after a line error that
+    // stays reported.
+    DruhyPruchod pruchod{dobry_blok + sestav_blok({"x", "5"}) + opakuj(dobry_blok, 5000), 70000};
+    cookie_io_functions_t funkce{};
+    funkce.read = cti_pruchod;
+    funkce.seek = posun_pruchod;
+    char* buffer = nullptr;
+    size_t delka = 0;
+    std::FILE* vystup = open_memstream(&buffer, &delka);
+    {
+        Soubor vstup(fopencookie(&pruchod, "rb", funkce));
+        ASSERT_TRUE(vstup);
+        over_chybu(vstup.get(), vystup);
     }
+    std::fclose(vystup);
+    EXPECT_EQ(std::string(buffer, delka), "g.dgz:16:1: Neplatna hodnota nalady na radku 16!\n");
+    std::free(buffer);
 }
 
 }  // namespace
