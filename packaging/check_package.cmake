@@ -2,15 +2,17 @@
 # fields, that it holds exactly the expected programs, manual pages and
 # documents (programs executable), that each program is the built one
 # stripped, that each page is its source compressed without a name or a time
-# stamp, and that the documents are the copyright file and the changelog.
+# stamp, that the Vim and Neovim runtime files are the project's, and that
+# the documents are the copyright file and the changelog.
 #   cmake -DCPACK=... -DKONFIGURACE=CPackConfig.cmake -DADRESAR=<scratch>
 #         -DSTRIP=<strip> -DGZIP=<gzip> -DKONTAKT="name <address>"
 #         -DPROGRAMY=bin/a|... -DSOUBORY_PROGRAMU=<built a>|...
 #         -DSTRANKY_V_BALICKU=share/man/man1/a.1.gz|... -DSTRANKY=<a.1>|...
+#         -DVIM=share/vim/vimfiles/ftdetect/dgz.vim|... -DVIM_ZDROJ=<editors/vim>
 #         -DCOPYRIGHT=<copyright> -DCHANGELOG=<changelog>
 #         -P check_package.cmake
 
-foreach(seznam PROGRAMY SOUBORY_PROGRAMU STRANKY_V_BALICKU STRANKY)
+foreach(seznam PROGRAMY SOUBORY_PROGRAMU STRANKY_V_BALICKU STRANKY VIM)
   string(REPLACE "|" ";" ${seznam} "${${seznam}}")
 endforeach()
 
@@ -82,7 +84,7 @@ foreach(radek IN LISTS radky)
 endforeach()
 
 set(dokumenty share/doc/drmolkit/copyright share/doc/drmolkit/changelog.gz)
-set(ocekavane ${PROGRAMY} ${STRANKY_V_BALICKU} ${dokumenty})
+set(ocekavane ${PROGRAMY} ${STRANKY_V_BALICKU} ${VIM} ${dokumenty})
 list(SORT ocekavane)
 list(SORT nalezene)
 if(NOT nalezene STREQUAL ocekavane)
@@ -105,6 +107,10 @@ foreach(cesta zdroj IN ZIP_LISTS PROGRAMY SOUBORY_PROGRAMU)
 endforeach()
 foreach(cesta zdroj IN ZIP_LISTS STRANKY_V_BALICKU STRANKY)
   stlaceny(${koren}/${cesta} ${zdroj})
+endforeach()
+foreach(cesta IN LISTS VIM)
+  string(REGEX REPLACE "^share/(vim/vimfiles|nvim/site)/" "" soubor ${cesta})
+  stejne(${koren}/${cesta} ${VIM_ZDROJ}/${soubor})
 endforeach()
 stejne(${koren}/share/doc/drmolkit/copyright ${COPYRIGHT})
 stlaceny(${koren}/share/doc/drmolkit/changelog.gz ${CHANGELOG})
