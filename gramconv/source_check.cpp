@@ -186,3 +186,9 @@ const ChybaZdroje& posledni_chyba(const Pruchod& pruchod)
 {
     return pruchod.chyba;
 }
+
+ZaznamZdroje posledni_zaznam(const Pruchod& pruchod)
+{
+    const StavPrekladu& stav = pruchod.stav;
+    return {std::string_view(stav.zaznam.data(), stav.delka_zaznamu), stav.cislo_radku};
+}

@@ -79,3 +79,11 @@ Krok dalsi_krok(Pruchod& pruchod);
 
 // The error of the last step that gave Krok::chyba.
 const ChybaZdroje& posledni_chyba(const Pruchod& pruchod);
+
+// The record of the last step that gave Krok::zaznam, valid until the next
+// step, and the line it was completed at (a condition's at its mood line).
+struct ZaznamZdroje {
+    std::string_view bajty;
+    uint64_t radek = 0;
+};
+ZaznamZdroje posledni_zaznam(const Pruchod& pruchod);

@@ -5,13 +5,12 @@
 #include "descriptors.h"
 #include "server.h"
 #include "tool_options.h"
+#include "tool_status.h"
 
 #include <csignal>
 #include <cstdio>
 
 namespace {
-
-constexpr int status_pouziti = 2;
 
 const PopisNastroje popis{
     "gramls",
@@ -29,7 +28,6 @@ const PopisNastroje popis{
     "Navratova hodnota: 0 po zpravach shutdown a exit; 1, kdyz exit prisel bez\n"
     "shutdown, vstup skoncil driv nebo uprostred zpravy, nebo nejde zapisovat;\n"
     "2 pri chybne prikazove radce.\n",
-    status_pouziti,
     1,
 };
 
@@ -43,7 +41,7 @@ int main(int argc, char** argv)
         return volby.status;
     if (!volby.soubory.empty()) {
         ohlas_na_chybovy_vystup(popis, "nebere zadny argument, editor mu posila zpravy na vstup");
-        return status_pouziti;
+        return status_potiz;
     }
     // An editor that goes away closes the pipe; writing then fails and the
     // server ends with its status instead of dying of the signal.

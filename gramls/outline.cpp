@@ -3,7 +3,6 @@
 #include "grammar_source_format.h"
 #include "source_check.h"
 #include "source_line.h"
-#include "source_walk.h"
 
 #include <array>
 
@@ -34,14 +33,13 @@ ZaznamyBloku preloz_blok(const Dokument& dokument, size_t prvni)
     for (Krok krok; (krok = dalsi_krok(*pruchod)) != Krok::konec;) {
         if (krok != Krok::zaznam)
             continue;
-        const StavPrekladu& stav = pruchod->stav;
-        const std::string zaznam(stav.zaznam.data(), stav.delka_zaznamu);
+        const ZaznamZdroje zaznam = posledni_zaznam(*pruchod);
         // The condition's record is whole at its mood line.
-        if (role_radku(stav.cislo_radku) == RoleRadku::nalada) {
-            zaznamy.podminka = zaznam;
-        } else if (stav.cislo_radku >= 3 && stav.cislo_radku < 3 + zaznamy.odpovedi.size()) {
-            zaznamy.odpovedi[stav.cislo_radku - 3] = zaznam;
-            zaznamy.ma_odpoved[stav.cislo_radku - 3] = true;
+        if (role_radku(static_cast<uint32_t>(zaznam.radek)) == RoleRadku::nalada) {
+            zaznamy.podminka = zaznam.bajty;
+        } else if (zaznam.radek >= 3 && zaznam.radek < 3 + zaznamy.odpovedi.size()) {
+            zaznamy.odpovedi[zaznam.radek - 3] = zaznam.bajty;
+            zaznamy.ma_odpoved[zaznam.radek - 3] = true;
         }
     }
     return zaznamy;
