@@ -1,6 +1,6 @@
 // The yardstick for the benchmarks: reads the given files in 64 KiB blocks
-// and computes the checksum pair over every byte, the least work any
-// program that checksums its input must do.
+// and computes the checksum pair over every byte, one byte after another
+// as the pair is defined: the tight serial loop the programs are timed by.
 //
 //   baseline FILE...
 
@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         }
         size_t precteno;
         while ((precteno = std::fread(blok, 1, sizeof blok, vstup)) > 0)
-            pridej_bajty(soucty, blok, precteno);
+            pridej_bajty_postupne(soucty, blok, precteno);
         std::fclose(vstup);
     }
     std::printf("%d %d\n", soucty.soucet, soucty.xor_);

@@ -22,26 +22,25 @@ void vyprazdni_buffer(StavZapisu& stav)
 {
     const size_t pocet = stav.obsazeno;
     stav.obsazeno = 0;
+    pridej_bajty(stav.soucty, stav.mezihodnoty.data(), pocet);
     zapis_bajty(stav.vystup, stav.buffer.data(), pocet);
 }
 
-// Scrambles `pocet` record bytes into `cil`; the first is at `pozice`
-// within its record. The checksum pair has to run over the intermediate
-// values one after another; the scramble itself has no such chain, so it
-// runs in fixed runs that the compiler does many bytes at a time.
+// Scrambles `pocet` record bytes into `cil` and keeps their intermediate
+// values in `mezi`; the first is at `pozice` within its record. Neither has
+// a chain from byte to byte, so both run in fixed runs that the compiler
+// does many bytes at a time.
 void zamichej(const uint8_t* bajty, size_t pocet, uint8_t pozice, uint8_t klic, uint8_t* cil,
-              KontrolniSoucet& soucty)
+              uint8_t* mezi)
 {
-    KontrolniSoucet mistni = soucty;
-    for (size_t i = 0; i < pocet; ++i)
-        pridej_bajt(mistni, mezihodnota(bajty[i]));
-    soucty = mistni;
-    // Whole runs: the last may go past the NUL, into room both buffers keep.
+    // Whole runs: the last may go past the NUL, into room all buffers keep.
     const size_t do_konce_behu =
         (pocet + delka_behu_michani - 1) / delka_behu_michani * delka_behu_michani;
     uint8_t pozice_bajtu = pozice;  // counts in 8 bits, as the scramble takes it
-    for (size_t i = 0; i < do_konce_behu; ++i, ++pozice_bajtu)
-        cil[i] = zamichej_mezihodnotu(mezihodnota(bajty[i]), pozice_bajtu, klic);
+    for (size_t i = 0; i < do_konce_behu; ++i, ++pozice_bajtu) {
+        mezi[i] = mezihodnota(bajty[i]);
+        cil[i] = zamichej_mezihodnotu(mezi[i], pozice_bajtu, klic);
+    }
 }
 
 void zavri(std::FILE* soubor)
@@ -109,7 +108,7 @@ void zapis_zaznam(StavZapisu& stav, const char* zaznam, size_t delka)
             vyprazdni_buffer(stav);
         const size_t pocet = std::min(delka + 1 - pozice, velikost_bufferu_zapisu - stav.obsazeno);
         zamichej(bajty + pozice, pocet, static_cast<uint8_t>(pozice), stav.klic,
-                 stav.buffer.data() + stav.obsazeno, stav.soucty);
+                 stav.buffer.data() + stav.obsazeno, stav.mezihodnoty.data() + stav.obsazeno);
         stav.obsazeno += pocet;
         pozice += pocet;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Writes the binary grammar file: the header with four placeholder bytes,
-// then the records, each scrambled and folded into the records' checksum
-// pair as it is appended to a fixed output buffer, then the trailer and the
-// patched header. Every failed write ends the run with zprava_nelze_zapsat.
+// then the records, each scrambled as it is appended to a fixed output
+// buffer, then the trailer and the patched header. The records' checksum
+// pair runs once over each full buffer's intermediate values, 64 bytes at a
+// time. Every failed write ends the run with zprava_nelze_zapsat.
 
 #include "checksum.h"
 #include "grammar_file_format.h"
@@ -17,8 +18,8 @@ inline constexpr size_t velikost_bufferu_zapisu = 1 << 16;
 // Record bytes are scrambled in runs of this many at once, which the
 // compiler turns into vector operations. The last run of a record may go
 // past its NUL: a record's buffer keeps this many bytes more to be read,
-// and the output buffer this many more to be written (the bytes written
-// there are overwritten by the next record).
+// and the output buffer and its intermediate values this many more to be
+// written (the bytes written there are overwritten by the next record).
 inline constexpr size_t delka_behu_michani = 16;
 
 struct StavZapisu {
@@ -26,9 +27,11 @@ struct StavZapisu {
     uint8_t klic = 0;
     size_t delka_hlavicky = 0;  // H
     uint8_t hlavicka[max_delka_cele_hlavicky] = {};
-    KontrolniSoucet soucty;  // the records' pair
+    KontrolniSoucet soucty;  // the records' pair, up to the buffer
     size_t obsazeno = 0;     // bytes waiting in the buffer
     std::array<uint8_t, velikost_bufferu_zapisu + delka_behu_michani> buffer = {};
+    // The intermediate values of the bytes waiting, for the checksum pair.
+    std::array<uint8_t, velikost_bufferu_zapisu + delka_behu_michani> mezihodnoty = {};
 };
 
 // Writes the first H + 4 bytes of the file to `vystup`, the last four

@@ -5,8 +5,7 @@
 KontrolniSoucet spocti_soucet(std::string_view text)
 {
     KontrolniSoucet soucty;
-    for (char znak : text)
-        pridej_bajt(soucty, static_cast<uint8_t>(znak));
+    pridej_bajty(soucty, reinterpret_cast<const uint8_t*>(text.data()), text.size());
     return soucty;
 }
 

@@ -57,10 +57,9 @@ void nacti_obsah(std::FILE* vstup, long delka, Obsah& obsah)
     KontrolniSoucet soucty;
     InfoBlok info;
     nacti_bajty(vstup, info.data(), info.size());
-    for (uint8_t index = 0; index < delka_info; ++index) {
+    for (uint8_t index = 0; index < delka_info; ++index)
         info[index] = odmichej_info(info[index], index, obsah.klic);
-        pridej_bajt(soucty, info[index]);
-    }
+    pridej_bajty(soucty, info.data(), info.size());
     obsah.info = rozloz_info(info);
 
     // The terminator must come within the buffer and before the checksum byte.
@@ -71,23 +70,21 @@ void nacti_obsah(std::FILE* vstup, long delka, Obsah& obsah)
             throw poskozeny_soubor();
         uint8_t bajt =
             odmichej_text(nacti_bajt(vstup), static_cast<uint32_t>(delka_vety), obsah.klic);
-        pridej_bajt(soucty, bajt);
         obsah.veta[delka_vety] = static_cast<char>(bajt);
         if (bajt == 0)
             break;
     }
+    pridej_bajty(soucty, reinterpret_cast<const uint8_t*>(obsah.veta), delka_vety + 1);
 
     const size_t delka_nastaveni = static_cast<size_t>(delka) - (pozice_vety + delka_vety + 1) - 1;
     if (delka_nastaveni > nejdelsi_nastaveni)
         throw poskozeny_soubor();
     nacti_bajty(vstup, obsah.nastaveni, delka_nastaveni);
     obsah.nastaveni[delka_nastaveni] = '\0';
-    for (uint32_t pozice = 0; pozice < delka_nastaveni; ++pozice) {
-        uint8_t bajt =
-            odmichej_text(static_cast<uint8_t>(obsah.nastaveni[pozice]), pozice, obsah.klic);
-        pridej_bajt(soucty, bajt);
-        obsah.nastaveni[pozice] = static_cast<char>(bajt);
-    }
+    for (uint32_t pozice = 0; pozice < delka_nastaveni; ++pozice)
+        obsah.nastaveni[pozice] = static_cast<char>(
+            odmichej_text(static_cast<uint8_t>(obsah.nastaveni[pozice]), pozice, obsah.klic));
+    pridej_bajty(soucty, reinterpret_cast<const uint8_t*>(obsah.nastaveni), delka_nastaveni);
 
     obsah.soucet_sedi = nacti_bajt(vstup) == soucty.xor_;
 }

@@ -15,11 +15,10 @@ bool vejde_se(const Zprava& zprava)
 // each plain byte into the checksum.
 void pridej_text(std::string& soubor, std::string_view text, uint8_t klic, KontrolniSoucet& soucty)
 {
-    for (uint32_t pozice = 0; pozice < text.size(); ++pozice) {
-        uint8_t bajt = static_cast<uint8_t>(text[pozice]);
-        pridej_bajt(soucty, bajt);
-        soubor += static_cast<char>(zamichej_text(bajt, pozice, klic));
-    }
+    pridej_bajty(soucty, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    for (uint32_t pozice = 0; pozice < text.size(); ++pozice)
+        soubor +=
+            static_cast<char>(zamichej_text(static_cast<uint8_t>(text[pozice]), pozice, klic));
 }
 
 }  // namespace
@@ -35,10 +34,9 @@ std::optional<std::string> sestav_zpravu(const Zprava& zprava)
 
     KontrolniSoucet soucty;
     InfoBlok info = sestav_info(zprava.info);
-    for (uint8_t index = 0; index < delka_info; ++index) {
-        pridej_bajt(soucty, info[index]);
+    pridej_bajty(soucty, info.data(), info.size());
+    for (uint8_t index = 0; index < delka_info; ++index)
         soubor += static_cast<char>(zamichej_info(info[index], index, zprava.klic));
-    }
 
     // The terminator is scrambled like every other byte of the sentence.
     pridej_text(soubor,
