@@ -8,14 +8,13 @@
 namespace {
 
 // The main loop: the walk over the blocks of the grammar source, every
-// record written as it is compiled, up to the first error.
+// record compiled straight into the output buffer, up to the first error.
 void preloz_radky(Pruchod& pruchod)
 {
-    StavPrekladu& stav = pruchod.stav;
+    pruchod.do_souboru = true;
     for (;;) {
         switch (dalsi_krok(pruchod)) {
         case Krok::zaznam:
-            zapis_zaznam(stav.zapis, stav.zaznam.data(), stav.delka_zaznamu);
             break;
         case Krok::chyba: {
             const ChybaZdroje& chyba = posledni_chyba(pruchod);

@@ -49,7 +49,8 @@ struct ChybaZdroje {
 
 // What a step of the walk gives.
 enum class Krok {
-    zaznam,  // a line compiled into its record (a condition with its mood)
+    zaznam,  // a line compiled into its record (a condition with its mood);
+             // gramconv's walk appends it to the output and goes on
     chyba,   // an error, in posledni_chyba
     konec,   // the end of the grammar: every later step gives it too
 };
