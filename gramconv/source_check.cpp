@@ -7,10 +7,19 @@
 #include "source_walk.h"
 #include "text_output.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
 namespace {
+
+// The role of each line by its line number modulo radku_v_bloku.
+constexpr auto role_v_bloku = [] {
+    std::array<RoleRadku, radku_v_bloku> role{};
+    for (uint32_t i = 0; i < radku_v_bloku; ++i)
+        role[i] = role_radku(i);
+    return role;
+}();
 
 Krok ohlas(Pruchod& p, DruhChyby druh, uint64_t sloupec, std::string zprava)
 {
@@ -160,7 +169,10 @@ std::optional<Krok> projdi_prazdny(Pruchod& p, RoleRadku role)
 std::optional<Krok> projdi_radek(Pruchod& p)
 {
     ++p.stav.cislo_radku;
-    const RoleRadku role = role_radku(p.stav.cislo_radku);
+    // The line's place in its block, counted alongside rather than divided
+    // out of the line number for every line.
+    p.misto_v_bloku = p.misto_v_bloku + 1 == radku_v_bloku ? 0 : p.misto_v_bloku + 1;
+    const RoleRadku role = role_v_bloku[p.misto_v_bloku];
     switch (role) {
     case RoleRadku::podminka:
         return projdi_podminku(p);
@@ -206,6 +218,7 @@ std::optional<Krok> projdi_naladu(Pruchod& p)
 {
     StavPrekladu& stav = p.stav;
     ++stav.cislo_radku;
+    ++p.misto_v_bloku;
     p.faze = FazePruchodu::radek;
     // Read while the placed CR stands: it ends a line at the end of the
     // file as the NUL of nacti_radek did.
