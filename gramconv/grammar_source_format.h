@@ -29,7 +29,7 @@ inline constexpr uint32_t radku_v_bloku = 14;
 enum class RoleRadku { podminka, nalada, odpoved, oddelovac, volny };
 
 // The role of the line numbered `cislo_radku` (from 1) in the source.
-constexpr RoleRadku role_radku(uint64_t cislo_radku)
+constexpr RoleRadku role_radku(uint32_t cislo_radku)
 {
     switch (cislo_radku % radku_v_bloku) {
     case 1:

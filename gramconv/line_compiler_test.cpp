@@ -1,6 +1,8 @@
 #include "line_compiler.h"
 
-#include "fatal_error.h"
+#include "compile_error.h"
+#include "refused_lines.h"
+#include "repeat_text.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +18,17 @@ constexpr DruhRadku P = DruhRadku::podminka;
 constexpr DruhRadku O = DruhRadku::odpoved;
 constexpr uint32_t cislo_radku = 17;
 
-// The record of `radek`, or "!" followed by the error message. An answer
-// is compiled after `podminka`, the block's condition.
+// The kind of a refused line's error and the column it stands at.
+struct Odmitnuti {
+    DruhChyby druh = DruhChyby::interni_chyba;
+    uint64_t sloupec = 0;
+};
+
+// The record of `radek`, or "!" followed by the error message, whose kind
+// and column go to `odmitnuti`. An answer is compiled after `podminka`, the
+// block's condition.
 std::string preloz(DruhRadku druh, const std::string& radek,
-                   const std::string& podminka = "{1@>mc}")
+                   const std::string& podminka = "{1@>mc}", Odmitnuti* odmitnuti = nullptr)
 {
     auto stav = std::make_unique<StavPrekladu>();
     // Each line in storage of its exact size, so that a read past its NUL
@@ -38,8 +47,10 @@ std::string preloz(DruhRadku druh, const std::string& radek,
         }
         nastav_radek(pamet_radku, radek);
         preved_radek(*stav, druh);
-    } catch (const Chyba& chyba) {
+    } catch (const ChybaPrekladu& chyba) {
         EXPECT_EQ(chyba.status, 0);
+        if (odmitnuti != nullptr)
+            *odmitnuti = {chyba.druh, stav->pozice_chyby + 1};
         return "!"s + chyba.zprava;
     }
     EXPECT_EQ(stav->zaznam.data(), std::string(stav->zaznam.data(), stav->delka_zaznamu));
@@ -59,14 +70,6 @@ void over(const Pripad* pripady, size_t pocet)
         EXPECT_EQ(preloz(p.druh, p.radek), p.vysledek)
             << (p.druh == P ? "condition " : "answer ") << p.radek;
     }
-}
-
-std::string opakuj(const std::string& kus, size_t krat)
-{
-    std::string text;
-    for (size_t i = 0; i < krat; ++i)
-        text += kus;
-    return text;
 }
 
 TEST(LineCompiler, CompilesConditions)
@@ -115,106 +118,44 @@ TEST(LineCompiler, CompilesAnswers)
     over(pripady, std::size(pripady));
 }
 
-TEST(LineCompiler, RefusesMalformedLinesWithLineAndPosition)
+TEST(LineCompiler, RefusesMalformedLinesWithKindMessageAndPosition)
 {
-    const Pripad pripady[] = {
-        {P, "  a", "!Neznamy znak 'a' na radku 17, pozice 3!"},
-        {P, "{1@>}", "!Neznamy znak '}' na radku 17, pozice 5!"},
-        {P, "x\ty", "!Neznamy znak '\t' na radku 17, pozice 2!"},
-        {P, "\xEC", "!Neznamy znak '\xEC' na radku 17, pozice 1!"},
-        {P, "\"", "!Neznamy znak '\"' na radku 17, pozice 1!"},
-        {P, "S\"x\"\n", "!Neznamy znak '\n' na radku 17, pozice 5!"},
-        {P, "(x))", "!Prilis pravych zavorek ')' na radku 17, pozice 4!"},
-        {P, ")", "!Prilis pravych zavorek ')' na radku 17, pozice 1!"},
-        {P, "((x)", "!Neuzavrene zavorky '()' na radku 17!"},
-        {P, "(x # )", "!Neuzavrene zavorky '()' na radku 17!"},
-        {P, "x S'pes'", "!Za 'S','Z' nebo 'V' musi nasledovat '\"' - radek 17, pozice 4!"},
-        {P, "V", "!Za 'S','Z' nebo 'V' musi nasledovat '\"' - radek 17, pozice 2!"},
-        {P, "Z \"x\"", "!Za 'S','Z' nebo 'V' musi nasledovat '\"' - radek 17, pozice 2!"},
-        {O, "{{1@>mc}}", "!100% vyznam (tvar {{vyznam}}) muze byt pouze v podmince (radek 17)!"},
-        {O, "{1@>mc}}", "!100% vyznam (tvar {{vyznam}}) muze byt pouze v podmince (radek 17)!"},
-        {P, "{", "!Za '{' musi byt cislo (ID) slova 0-9,P,S,T, napr. \"{1@1p-mc}\" (radek 17)!"},
-        {P, "{T@>mc}",
-         "!Za '{' musi byt cislo (ID) slova 0-9,P,S,T, napr. \"{1@1p-mc}\" (radek 17)!"},
-        {O, "{{", "!100% vyznam (tvar {{vyznam}}) muze byt pouze v podmince (radek 17)!"},
-        {O, "Ahoj {2@>mc}", "!ID slova v odpovedi neni pouzito v podmince! Radek: 17"},
-        {O, "{S@>mc}", "!ID slova v odpovedi neni pouzito v podmince! Radek: 17"},
-        {P, "{1", "!Za ID slova musi nasledovat znak '@','p' nebo 'c' - radek 17!"},
-        {P, "{1x@>mc}", "!Za ID slova musi nasledovat znak '@','p' nebo 'c' - radek 17!"},
-        {P, "{1pc@>mc}", "!Za ID slova musi nasledovat znak '@','p' nebo 'c' - radek 17!"},
-        {P, "{1@", "!Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 17, pozice 4"},
-        {P, "{1@0>mc}", "!Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 17, pozice 4"},
-        {P, "{1@1?2>mc}", "!Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 17, pozice 5"},
-        {O, "{1@1?>mc}", "!Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 17, pozice 5"},
-        {P, "{1@c>mc}", "!Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 17, pozice 4"},
-        {P, "{1@>", "!Neplatne ukonceni '{' na radku 17!"},
-        {P, "{1@>mc-", "!Neplatne ukonceni '{' na radku 17!"},
-        {P, "{1@>mc", "!Neplatne ukonceni '{' na radku 17!"},
-        {P, "{1@>-mc}", "!Neplatny atribut \"\" na radku 17!"},
-        {P, "{1@>mc-}", "!Neplatny atribut \"\" na radku 17!"},
-        {P, "{1@>1P}", "!Neplatny atribut \"1P\" na radku 17!"},
-        {O, "{1@>mc-8p}", "!Neplatny atribut \"8p\" na radku 17!"},
-        {P, "{1@>abcdefghij}", "!Neplatny atribut \"abcdefghij\" na radku 17!"},
-        {P, "{1@>abcdefghijk}", "!Neplatne slovo v '{}' na radku 17!"},
-    };
-    over(pripady, std::size(pripady));
+    for (const OdmitnutyRadek& r : odmitnute_radky()) {
+        Odmitnuti odmitnuti;
+        EXPECT_EQ(preloz(r.podminka ? P : O, r.radek, r.podminka_bloku, &odmitnuti),
+                  "!" + zprava_na_radku(r, cislo_radku))
+            << r.radek;
+        EXPECT_EQ(odmitnuti.druh, r.druh) << r.radek;
+        EXPECT_EQ(odmitnuti.sloupec, r.sloupec) << r.radek;
+    }
 }
 
 TEST(LineCompiler, KeepsQuotedWordsWithinTheirLimits)
 {
-    const std::string p59(59, 'a'), p60(60, 'a'), p61(61, 'a');
-    const std::string dlouhe = "!Prilis dlouhe slovo v uvozovkach! Radek: 17";
-    const std::string neuzavrene = "!Neuzavrene uvozovky '\"' na radku 17!";
-    const std::string vnoreni = "!Prilis dlouhe vnoreni! Radek: 17";
+    // The refused ones are in the table of refused lines.
+    const std::string p59(59, 'a');
     const Pripad pripady[] = {
         {P, "S\""s + p59 + "\"", "S"s + p59 + "\")"},
-        {P, "S\""s + p60 + "\"", "!Interni chyba!"},
-        {P, "S\""s + p61 + "\"", dlouhe},
         // 59 bytes that normalise to 30 are still 59 when collected.
         {P, "S\""s + opakuj("ch", 29) + "a\"", "S"s + opakuj("*", 29) + "a\")"},
-        // A missing closing quote: the line's end stops the word.
-        {P, "S\"pes", neuzavrene},
-        {P, "S\"", neuzavrene},
-        {P, "S\"\"", neuzavrene},
-        {P, "S\""s + p60, neuzavrene},
-        {P, "S\""s + p61, dlouhe},
-        {P, "{1@\"pes>mc}", neuzavrene},
-        {P, "{1@\"", neuzavrene},
         // Nesting texts: 20 characters, both quotes counted, words as normalised.
         {P, "{1@"s + opakuj("1", 20) + ">mc}", "{1@"s + opakuj("1", 20) + ">Y})"},
-        {P, "{1@"s + opakuj("1", 21) + ">mc}", vnoreni},
-        {P, "{1@"s + opakuj("1", 20) + "0>mc}",
-         "!Neplatne vnoreni (nebo vnoreni uplne chybi)! Radek: 17, pozice 24"},
         {P, "{1@\""s + opakuj("a", 18) + "\">mc}", "{1@\""s + opakuj("a", 18) + "\">Y})"},
-        {P, "{1@\""s + opakuj("a", 19) + "\">mc}", vnoreni},
         {P, "{1@\""s + opakuj("ch", 18) + "\">mc}", "{1@\""s + opakuj("*", 18) + "\">Y})"},
-        {P, "{1@"s + opakuj("1", 20) + "\"\">mc}", vnoreni},
-        {P, "{1@1\""s + opakuj("a", 58) + "\">mc}", vnoreni},
-        {P, "{1@1\""s + opakuj("ch", 29) + "\">mc}", vnoreni},
-        {P, "{1@1\""s + opakuj("ch", 30) + "\">mc}", dlouhe},
-        {P, "{1@1\""s + opakuj("a", 59), dlouhe},
-        {P, "{1@"s + opakuj("1", 19) + "\""s + opakuj("a", 40), neuzavrene},
-        {P, "{1@"s + opakuj("1", 19) + "\""s + opakuj("a", 41), dlouhe},
-        {P, "{1@"s + opakuj("1", 19) + "\""s + opakuj("a", 40) + "\">mc}", vnoreni},
     };
     over(pripady, std::size(pripady));
 }
 
 TEST(LineCompiler, AnswersMayUseOnlyTheWordIdsOfTheirCondition)
 {
-    const std::string chyba = "!ID slova v odpovedi neni pouzito v podmince! Radek: 17";
+    // The refused ones are in the table of refused lines.
     struct PripadId {
         std::string podminka, odpoved, vysledek;
     };
     const PripadId pripady[] = {
         {"{1@>mc}{P@>mc}{{R@>mc}}{S@>mc}", "{P@>}{R@>}{S@>}{1@>}", "{P@>}{R@>}{S@>}{1@>}"},
         {"{9@>mc}", "{9@>mc}", "{9@>Y}"},
-        {"{9@>mc}", "{1@>mc}", chyba},
         {"{0@>mc}", "{0@>}", "{0@>}"},
-        {"S\"x\"", "{P@>}", chyba},
-        {"{P@>mc}", "{R@>}", chyba},
-        // An ID named only after a comment mark does not count.
-        {"x # {1@>mc}", "{1@>}", chyba},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(preloz(O, p.odpoved, p.podminka), p.vysledek) << p.podminka << " / " << p.odpoved;

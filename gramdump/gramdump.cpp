@@ -2,6 +2,7 @@
 
 #include "files.h"
 #include "grammar_file_reader.h"
+#include "grammar_source_format.h"
 #include "source_line.h"
 #include "text_output.h"
 
@@ -11,9 +12,7 @@
 
 namespace {
 
-// The 14 lines of a block: the condition, the mood line, seven answers,
-// an empty line, three free lines and an empty line.
-constexpr unsigned long long radku_v_bloku = 14;
+// The free lines of a block (grammar_source_format.h gives the layout).
 constexpr size_t volnych_radku = 3;
 
 // The free lines of the first block say what the file cannot give back.
@@ -71,22 +70,6 @@ struct Vystup {
     void pis_radek(const char* retezec) { pis_radek(retezec, std::strlen(retezec)); }
 };
 
-// Where a record stands in the grammar source.
-struct MistoZaznamu {
-    size_t v_bloku;  // 0 for the condition, 1 to 7 for the answers
-    unsigned long long blok;
-    unsigned long long radek;
-};
-
-MistoZaznamu misto(uint64_t cislo)
-{
-    MistoZaznamu m;
-    m.v_bloku = (cislo - 1) % zaznamu_v_bloku;
-    m.blok = (cislo - 1) / zaznamu_v_bloku + 1;
-    m.radek = (m.blok - 1) * radku_v_bloku + (m.v_bloku == 0 ? 1 : 2 + m.v_bloku);
-    return m;
-}
-
 struct Obnova {
     PouzitaId pouzita_id = 0;
     ObnovenyRadek radek;
@@ -103,7 +86,7 @@ bool obnov_zaznam(const PrectenyZaznam& zaznam, Obnova& obnova)
             naformatuj("zaznam ma %zu bajtu, nejvic muze mit %zu", zaznam.delka, max_delka_zaznamu);
         return false;
     }
-    if (misto(zaznam.cislo).v_bloku == 0)
+    if (misto_zaznamu(zaznam.cislo).v_bloku == 0)
         return obnov_podminku(zaznam.bajty, zaznam.delka, obnova.pouzita_id, obnova.radek,
                               obnova.chyba);
     return obnov_odpoved(zaznam.bajty, zaznam.delka, obnova.pouzita_id, obnova.radek, obnova.chyba);
@@ -111,12 +94,13 @@ bool obnov_zaznam(const PrectenyZaznam& zaznam, Obnova& obnova)
 
 std::string popis_nezapsatelneho(const PrectenyZaznam& zaznam, const Nezapsatelny& chyba)
 {
-    const MistoZaznamu m = misto(zaznam.cislo);
+    const MistoZaznamu m = misto_zaznamu(zaznam.cislo);
     std::string popis = naformatuj(
         "%lu. zaznam od bajtu %llu (blok %llu, radek %llu zdroje) nelze zapsat jako zdroj: "
         "%s",
         static_cast<unsigned long>(zaznam.cislo), static_cast<unsigned long long>(zaznam.pozice),
-        m.blok, m.radek, chyba.duvod.c_str());
+        static_cast<unsigned long long>(m.blok), static_cast<unsigned long long>(m.radek),
+        chyba.duvod.c_str());
     if (chyba.pozice != 0)
         popis += naformatuj(" (%zu. bajt zaznamu, bajt %llu souboru)", chyba.pozice,
                             static_cast<unsigned long long>(zaznam.pozice + chyba.pozice - 1));
@@ -141,7 +125,7 @@ bool vypis_zaznamy(CteniGramatiky& cteni, Obnova& obnova, Vystup& vystup, std::s
     uint64_t pocet = 0;
     while (const PrectenyZaznam* zaznam = precti_zaznam(cteni)) {
         pocet = zaznam->cislo;
-        const MistoZaznamu m = misto(zaznam->cislo);
+        const MistoZaznamu m = misto_zaznamu(zaznam->cislo);
         obnova.radek.text = vystup.misto_pro_radek();
         if (!obnov_zaznam(*zaznam, obnova)) {
             nezapsatelny = popis_nezapsatelneho(*zaznam, obnova.chyba) + "; vypis konci pred nim";

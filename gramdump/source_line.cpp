@@ -1,6 +1,7 @@
 #include "source_line.h"
 
 #include "attribute_table.h"
+#include "grammar_source_format.h"
 #include "text_output.h"
 #include "word_normaliser.h"
 
@@ -10,9 +11,6 @@
 
 namespace {
 
-// The mood byte is 100 plus or minus the digit of the mood line.
-constexpr unsigned neutralni_nalada = 100;
-constexpr unsigned rozsah_nalady = 9;
 // A quoted word after S, Z or V longer than this cannot be normalised, and
 // the compiler refuses it.
 constexpr size_t max_delka_slova_podminky = max_delka_slova - 1;
@@ -294,12 +292,10 @@ bool obnov_podminku(const char* zaznam, size_t delka, PouzitaId& pouzita_id, Obn
     if (delka < 2 || bajty[delka - 2] != ')')
         return o.odmitni(delka < 2 ? 0 : delka - 2, "podminka nekonci znakem ')' a naladou");
     const unsigned nalada = bajty[delka - 1];
-    if (nalada + rozsah_nalady < neutralni_nalada || nalada > neutralni_nalada + rozsah_nalady)
+    if (!je_bajt_nalady(nalada))
         return o.odmitni(delka - 1, "nalada %u neni mezi %u a %u", nalada,
                          neutralni_nalada - rozsah_nalady, neutralni_nalada + rozsah_nalady);
-    radek.nalada[0] = nalada < neutralni_nalada ? '-' : '+';
-    radek.nalada[1] = static_cast<char>(
-        '0' + (nalada < neutralni_nalada ? neutralni_nalada - nalada : nalada - neutralni_nalada));
+    radek_nalady(nalada, radek.nalada);
 
     o.delka = delka - 2;
     if (!obnov_telo_podminky(o))

@@ -7,12 +7,16 @@
 #include "compiler.h"
 #include "fatal_error.h"
 #include "memory_stream.h"
+#include "refused_lines.h"
+#include "repeat_text.h"
 #include "temp_dir.h"
 #include "test_grammar.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -117,14 +121,6 @@ void over_bez_chyby(const std::string& zdroj)
     EXPECT_EQ(zkontroluj(zdroj).vystup, "") << zdroj.substr(0, 80);
 }
 
-std::string opakuj(const std::string& kus, size_t krat)
-{
-    std::string text;
-    for (size_t i = 0; i < krat; ++i)
-        text += kus;
-    return text;
-}
-
 const std::string dobry_blok = sestav_blok({"{1@>mc}", "+1", {"a"}});
 
 TEST(Gramlint, AgreesWithGramconvOnEveryBlockAndReaderError)
@@ -167,83 +163,19 @@ TEST(Gramlint, AgreesWithGramconvOnEveryBlockAndReaderError)
 
 TEST(Gramlint, AgreesWithGramconvOnEveryLineError)
 {
-    // The refused lines of the line compiler's tests: conditions as the
-    // second block's condition (line 15), answers on line 3 of a block
-    // whose condition is "{1@>mc}" unless another is given.
-    struct Pripad {
-        bool podminka;
-        std::string radek;
-        std::string podminka_bloku = "{1@>mc}";
-    };
-    const std::string a59(59, 'a'), a60(60, 'a'), a61(61, 'a');
-    const Pripad pripady[] = {
-        {true, "  a"},
-        {true, "{1@>}"},
-        {true, "x\ty"},
-        {true, "\xEC"},
-        {true, "\""},
-        {true, "S\"x\"\n"},
-        {true, "(x))"},
-        {true, ")"},
-        {true, "((x)"},
-        {true, "(x # )"},
-        {true, "x S'pes'"},
-        {true, "V"},
-        {true, "Z \"x\""},
-        {false, "{{1@>mc}}"},
-        {false, "{1@>mc}}"},
-        {true, "{"},
-        {true, "{T@>mc}"},
-        {false, "{{"},
-        {false, "Ahoj {2@>mc}"},
-        {false, "{S@>mc}"},
-        {true, "{1"},
-        {true, "{1x@>mc}"},
-        {true, "{1pc@>mc}"},
-        {true, "{1@"},
-        {true, "{1@0>mc}"},
-        {true, "{1@1?2>mc}"},
-        {false, "{1@1?>mc}"},
-        {true, "{1@c>mc}"},
-        {true, "{1@>"},
-        {true, "{1@>mc-"},
-        {true, "{1@>mc"},
-        {true, "{1@>-mc}"},
-        {true, "{1@>mc-}"},
-        {true, "{1@>1P}"},
-        {false, "{1@>mc-8p}"},
-        {true, "{1@>abcdefghij}"},
-        {true, "{1@>abcdefghijk}"},
-        {true, "S\"" + a60 + "\""},
-        {true, "S\"" + a61 + "\""},
-        {true, "S\"pes"},
-        {true, "S\""},
-        {true, "S\"\""},
-        {true, "S\"" + a60},
-        {true, "S\"" + a61},
-        {true, "{1@\"pes>mc}"},
-        {true, "{1@\""},
-        {true, "{1@" + opakuj("1", 21) + ">mc}"},
-        {true, "{1@" + opakuj("1", 20) + "0>mc}"},
-        {true, "{1@\"" + opakuj("a", 19) + "\">mc}"},
-        {true, "{1@" + opakuj("1", 20) + "\"\">mc}"},
-        {true, "{1@1\"" + opakuj("a", 58) + "\">mc}"},
-        {true, "{1@1\"" + opakuj("ch", 29) + "\">mc}"},
-        {true, "{1@1\"" + opakuj("ch", 30) + "\">mc}"},
-        {true, "{1@1\"" + a59},
-        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 40)},
-        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 41)},
-        {true, "{1@" + opakuj("1", 19) + "\"" + opakuj("a", 40) + "\">mc}"},
-        {false, "{1@>mc}", "{9@>mc}"},
-        {false, "{P@>}", "S\"x\""},
-        {false, "{R@>}", "{P@>mc}"},
-        {false, "{1@>}", "x # {1@>mc}"},
-    };
-    for (const auto& p : pripady) {
-        if (p.podminka)
-            over_shodu(dobry_blok + p.radek + "\r\n+1\r\n", 15);
-        else
-            over_shodu(p.podminka_bloku + "\r\n+1\r\n" + p.radek + "\r\n", 3);
+    // The line compiler's refused lines: conditions as the second block's
+    // condition (line 15), answers on line 3 of a block after their
+    // condition. Each is reported with its message at its column.
+    for (const OdmitnutyRadek& r : odmitnute_radky()) {
+        const std::string zdroj = r.podminka ? dobry_blok + r.radek + "\r\n+1\r\n"
+                                             : r.podminka_bloku + "\r\n+1\r\n" + r.radek + "\r\n";
+        const uint64_t radek = r.podminka ? 15 : 3;
+        over_shodu(zdroj, radek);
+        const auto chyby = zkontroluj(zdroj).chyby_radku();
+        ASSERT_FALSE(chyby.empty()) << r.radek;
+        EXPECT_EQ(chyby[0],
+                  (Nalez{radek, r.sloupec, zobraz_ridici_znaky(zprava_na_radku(r, radek))}))
+            << r.radek;
     }
 }
 
@@ -420,18 +352,74 @@ TEST(Gramlint, ShowsControlBytesAndQuotesNamesForTheShell)
     EXPECT_EQ(jako_slovo_shellu(""), "''");
 }
 
+// A stream over `obsah` that is read whole the first time, and fails at
+// the byte `selhava_od` when it is read again from its start: the first
+// pass over the file goes well, the walk over the lines does not.
+struct DruhyPruchod {
+    std::string obsah;
+    size_t selhava_od;
+    size_t pozice = 0;
+    int pruchodu = 0;
+};
+
+ssize_t cti_pruchod(void* cookie, char* cil, size_t pocet)
+{
+    auto* p = static_cast<DruhyPruchod*>(cookie);
+    if (p->pozice == 0)
+        ++p->pruchodu;
+    size_t konec = p->obsah.size();
+    if (p->pruchodu >= 2)
+        konec = std::min(konec, p->selhava_od);
+    if (p->pozice >= konec)
+        return p->pozice == p->obsah.size() ? 0 : -1;
+    const size_t kolik = std::min(pocet, konec - p->pozice);
+    std::memcpy(cil, p->obsah.data() + p->pozice, kolik);
+    p->pozice += kolik;
+    return static_cast<ssize_t>(kolik);
+}
+
+int posun_pruchod(void* cookie, off64_t* posun, int odkud)
+{
+    auto* p = static_cast<DruhyPruchod*>(cookie);
+    if (odkud != SEEK_SET)
+        return -1;
+    p->pozice = static_cast<size_t>(*posun);
+    return 0;
+}
+
 TEST(Gramlint, ReportsAFileThatCannotBeRead)
 {
+    const auto over_chybu = [](std::FILE* vstup, std::FILE* vystup) {
+        try {
+            zkontroluj_gramatiku(vstup, "g.dgz", vystup);
+            ADD_FAILURE() << "no error";
+        } catch (const Chyba& chyba) {
+            EXPECT_EQ(chyba.zprava, "soubor g.dgz nelze precist");
+            EXPECT_EQ(chyba.status, status_potiz);
+        }
+    };
     DocasnyAdresar adresar;
-    Soubor vstup(std::fopen(adresar.soubor("jen_zapis").c_str(), "wb"));
-    ASSERT_TRUE(vstup);
-    try {
-        zkontroluj_gramatiku(vstup.get(), "g.dgz", stdout);
-        ADD_FAILURE() << "no error";
-    } catch (const Chyba& chyba) {
-        EXPECT_EQ(chyba.zprava, "soubor g.dgz nelze precist");
-        EXPECT_EQ(chyba.status, status_potiz);
+    Soubor jen_zapis(std::fopen(adresar.soubor("jen_zapis").c_str(), "wb"));
+    ASSERT_TRUE(jen_zapis);
+    over_chybu(jen_zapis.get(), stdout);
+
+    // The read fails in the walk over the lines, after a line error that
+    // stays reported.
+    DruhyPruchod pruchod{dobry_blok + sestav_blok({"x", "5"}) + opakuj(dobry_blok, 5000), 70000};
+    cookie_io_functions_t funkce{};
+    funkce.read = cti_pruchod;
+    funkce.seek = posun_pruchod;
+    char* buffer = nullptr;
+    size_t delka = 0;
+    std::FILE* vystup = open_memstream(&buffer, &delka);
+    {
+        Soubor vstup(fopencookie(&pruchod, "rb", funkce));
+        ASSERT_TRUE(vstup);
+        over_chybu(vstup.get(), vystup);
     }
+    std::fclose(vystup);
+    EXPECT_EQ(std::string(buffer, delka), "g.dgz:16:1: Neplatna hodnota nalady na radku 16!\n");
+    std::free(buffer);
 }
 
 }  // namespace
