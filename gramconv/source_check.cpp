@@ -45,6 +45,11 @@ Krok ohlas_chybu_radku(Pruchod& p, const ChybaPrekladu& chyba)
     return ohlas(p, chyba.druh, p.stav.pozice_chyby + 1, chyba.zprava);
 }
 
+// The line compiler may copy a word past a record's end.
+static_assert(std::tuple_size_v<decltype(StavPrekladu::zaznam)> >=
+              max_delka_zaznamu + delka_slova_hledani);
+static_assert(mista_v_bufferu - velikost_bufferu_zapisu >= max_delka_zaznamu + delka_slova_hledani);
+
 // Where the record of the next line is compiled.
 char* cil_zaznamu(Pruchod& p)
 {
