@@ -96,9 +96,15 @@ VysledekCteni precti_a_preved(Pruchod& p, DruhRadku druh, size_t& delka, bool& b
             stav.hloubka = 0;
             stav.pouzita_id = {};
         }
+        char* cil = cil_zaznamu(p);
+        // An empty answer, as many are, needs no compiler.
+        if (druh == DruhRadku::odpoved && radek[0] == '\r') {
+            delka = 0;
+            return 0;
+        }
         try {
             size_t kam;
-            delka = preved_radek_na_miste(stav, druh, radek, cil_zaznamu(p), kam);
+            delka = preved_radek_na_miste(stav, druh, radek, cil, kam);
             return kam;
         } catch (ChybaPrekladu& chyba) {
             p.chyba_radku = std::move(chyba);
