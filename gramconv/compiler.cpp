@@ -40,7 +40,7 @@ void vypis_uvod(std::FILE* konzole)
 void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
                       const NahodneHodnoty& hodnoty, const char* jmeno_vystupu)
 {
-    // About 430 KiB of fixed buffers, once per run.
+    // About 360 KiB of fixed buffers, once per run.
     const VlastnyPruchod pruchod = zacni_pruchod(vstup);
     StavZapisu& zapis = pruchod->stav.zapis;
     try {

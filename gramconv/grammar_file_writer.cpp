@@ -37,9 +37,9 @@ void zamichej(const uint8_t* mezi, size_t pocet, uint8_t klic, uint8_t* cil,
     }
 }
 
-// The intermediate values and the stored bytes of the records waiting.
-// The values need no positions and run over the whole buffer at once; the
-// scramble counts positions record by record.
+// The intermediate values of the records waiting, and the stored bytes in
+// place of the records. The values need no positions and run over the
+// whole buffer at once; the scramble counts positions record by record.
 void zamichej_buffer(StavZapisu& stav)
 {
     const size_t obsazeno = stav.obsazeno;
@@ -60,7 +60,9 @@ void zamichej_buffer(StavZapisu& stav)
     const uint8_t klic = stav.klic;
     const size_t pocet_zaznamu = stav.pocet_zaznamu;
     const uint16_t* delky = stav.delky.data();
-    uint8_t* cil = stav.buffer.data();
+    // The last run of a record may overwrite the start of the next one,
+    // whose intermediate values are already taken.
+    uint8_t* cil = stav.zaznamy.data();
     size_t zacatek = 0;
     for (size_t i = 0; i < pocet_zaznamu; ++i) {
         zamichej(mezi + zacatek, delky[i], klic, cil + zacatek, prvni_pozice);
@@ -75,7 +77,7 @@ void vyprazdni_buffer(StavZapisu& stav)
     stav.obsazeno = 0;
     stav.pocet_zaznamu = 0;
     pridej_bajty(stav.soucty, stav.mezihodnoty.data(), pocet);
-    zapis_bajty(stav.vystup, stav.buffer.data(), pocet);
+    zapis_bajty(stav.vystup, stav.zaznamy.data(), pocet);
 }
 
 void zavri(std::FILE* soubor)
@@ -147,7 +149,7 @@ void odesli_po_chybe(StavZapisu& stav)
     if (stav.vystup == nullptr || stav.obsazeno == 0)
         return;
     zamichej_buffer(stav);
-    std::fwrite(stav.buffer.data(), 1, stav.obsazeno, stav.vystup);
+    std::fwrite(stav.zaznamy.data(), 1, stav.obsazeno, stav.vystup);
     stav.obsazeno = 0;
     stav.pocet_zaznamu = 0;
 }

@@ -39,15 +39,15 @@ struct StavZapisu {
     KontrolniSoucet soucty;  // the records' pair, up to the buffer
     size_t obsazeno = 0;     // bytes of the records waiting, NULs included
     size_t pocet_zaznamu = 0;
-    // The records waiting, as compiled, one after another with their NULs.
+    // The records waiting, as compiled, one after another with their NULs;
+    // scrambled where they lie just before they go out.
     std::array<uint8_t, mista_v_bufferu> zaznamy = {};
     // The length of each, with its NUL: the scramble counts positions
     // from each record's start.
     std::array<uint16_t, max_zaznamu_v_bufferu> delky = {};
-    // Their intermediate values, for the checksum pair, and the bytes
-    // stored.
+    // Their intermediate values, for the checksum pair; the bytes stored
+    // are scrambled from them over the records.
     std::array<uint8_t, mista_v_bufferu> mezihodnoty = {};
-    std::array<uint8_t, mista_v_bufferu> buffer = {};
 };
 
 // Writes the first H + 4 bytes of the file to `vystup`, the last four

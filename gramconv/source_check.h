@@ -55,7 +55,7 @@ enum class Krok {
     konec,   // the end of the grammar: every later step gives it too
 };
 
-// The state of one walk: about 430 KiB of fixed buffers.
+// The state of one walk: about 360 KiB of fixed buffers.
 struct Pruchod;
 struct ZruseniPruchodu {
     void operator()(Pruchod* pruchod) const;
