@@ -21,7 +21,7 @@ struct Pruchod {
     StavPrekladu stav;
     Zdroj zdroj;
     FazePruchodu faze = FazePruchodu::radek;
-    uint32_t misto_v_bloku = 0;  // stav.cislo_radku modulo radku_v_bloku
+    uint32_t misto_v_bloku = 0;       // stav.cislo_radku modulo radku_v_bloku
     bool podminka_prectena = false;   // the condition line was read, not passed over
     bool podminka_prevedena = false;  // its record waits for the mood byte
     // The condition line is compiled as it is read, before its block
