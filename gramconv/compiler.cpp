@@ -8,14 +8,13 @@
 namespace {
 
 // The main loop: the walk over the blocks of the grammar source, every
-// record written as it is compiled, up to the first error.
+// record compiled straight into the output buffer, up to the first error.
 void preloz_radky(Pruchod& pruchod)
 {
-    StavPrekladu& stav = pruchod.stav;
+    pruchod.do_souboru = true;
     for (;;) {
         switch (dalsi_krok(pruchod)) {
         case Krok::zaznam:
-            zapis_zaznam(stav.zapis, stav.zaznam.data(), stav.delka_zaznamu);
             break;
         case Krok::chyba: {
             const ChybaZdroje& chyba = posledni_chyba(pruchod);
@@ -41,7 +40,7 @@ void vypis_uvod(std::FILE* konzole)
 void preloz_gramatiku(std::FILE* vstup, std::FILE*& vystup, std::FILE* konzole,
                       const NahodneHodnoty& hodnoty)
 {
-    // About 150 KiB of fixed buffers, once per run.
+    // About 360 KiB of fixed buffers, once per run.
     const VlastnyPruchod pruchod = zacni_pruchod(vstup);
     StavZapisu& zapis = pruchod->stav.zapis;
     try {

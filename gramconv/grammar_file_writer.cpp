@@ -5,7 +5,6 @@
 #include "compile_messages.h"
 #include "files.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -18,29 +17,67 @@ void zapis_bajty(std::FILE* vystup, const void* bajty, size_t pocet)
         ohlas_chybu(DruhChyby::nelze_zapsat, zprava_nelze_zapsat);
 }
 
-void vyprazdni_buffer(StavZapisu& stav)
+// Scrambles the intermediate values of one record, `pocet` of them, into
+// `cil`, in whole runs. Each run goes through a local copy, so that the
+// compiler knows the buffers apart and does it at once. The positions run
+// beside the bytes, 16 at a time, counting in 8 bits as the scramble does.
+void zamichej(const uint8_t* mezi, size_t pocet, uint8_t klic, uint8_t* cil,
+              const uint8_t (&prvni_pozice)[delka_behu_michani])
 {
-    const size_t pocet = stav.obsazeno;
-    stav.obsazeno = 0;
-    pridej_bajty(stav.soucty, stav.mezihodnoty.data(), pocet);
-    zapis_bajty(stav.vystup, stav.buffer.data(), pocet);
+    uint8_t pozice[delka_behu_michani];
+    std::memcpy(pozice, prvni_pozice, delka_behu_michani);
+    for (size_t zacatek = 0; zacatek < pocet; zacatek += delka_behu_michani) {
+        uint8_t beh[delka_behu_michani];
+        std::memcpy(beh, mezi + zacatek, delka_behu_michani);
+        for (size_t i = 0; i < delka_behu_michani; ++i) {
+            beh[i] = zamichej_mezihodnotu(beh[i], pozice[i], klic);
+            pozice[i] = static_cast<uint8_t>(pozice[i] + delka_behu_michani);
+        }
+        std::memcpy(cil + zacatek, beh, delka_behu_michani);
+    }
 }
 
-// Scrambles `pocet` record bytes into `cil` and keeps their intermediate
-// values in `mezi`; the first is at `pozice` within its record. Neither has
-// a chain from byte to byte, so both run in fixed runs that the compiler
-// does many bytes at a time.
-void zamichej(const uint8_t* bajty, size_t pocet, uint8_t pozice, uint8_t klic, uint8_t* cil,
-              uint8_t* mezi)
+// The intermediate values of the records waiting, and the stored bytes in
+// place of the records. The values need no positions and run over the
+// whole buffer at once; the scramble counts positions record by record.
+void zamichej_buffer(StavZapisu& stav)
 {
-    // Whole runs: the last may go past the NUL, into room all buffers keep.
-    const size_t do_konce_behu =
-        (pocet + delka_behu_michani - 1) / delka_behu_michani * delka_behu_michani;
-    uint8_t pozice_bajtu = pozice;  // counts in 8 bits, as the scramble takes it
-    for (size_t i = 0; i < do_konce_behu; ++i, ++pozice_bajtu) {
-        mezi[i] = mezihodnota(bajty[i]);
-        cil[i] = zamichej_mezihodnotu(mezi[i], pozice_bajtu, klic);
+    const size_t obsazeno = stav.obsazeno;
+    const uint8_t* zaznamy = stav.zaznamy.data();
+    uint8_t* mezi = stav.mezihodnoty.data();
+    for (size_t zacatek = 0; zacatek < obsazeno; zacatek += delka_behu_michani) {
+        uint8_t beh[delka_behu_michani];
+        std::memcpy(beh, zaznamy + zacatek, delka_behu_michani);
+        for (uint8_t& bajt : beh)
+            bajt = mezihodnota(bajt);
+        std::memcpy(mezi + zacatek, beh, delka_behu_michani);
     }
+    // The positions of a record's first run, built here once per buffer:
+    // a constant would be built anew for every record.
+    uint8_t prvni_pozice[delka_behu_michani];
+    for (size_t i = 0; i < delka_behu_michani; ++i)
+        prvni_pozice[i] = static_cast<uint8_t>(i);
+    const uint8_t klic = stav.klic;
+    const size_t pocet_zaznamu = stav.pocet_zaznamu;
+    const uint16_t* delky = stav.delky.data();
+    // The last run of a record may overwrite the start of the next one,
+    // whose intermediate values are already taken.
+    uint8_t* cil = stav.zaznamy.data();
+    size_t zacatek = 0;
+    for (size_t i = 0; i < pocet_zaznamu; ++i) {
+        zamichej(mezi + zacatek, delky[i], klic, cil + zacatek, prvni_pozice);
+        zacatek += delky[i];
+    }
+}
+
+void vyprazdni_buffer(StavZapisu& stav)
+{
+    zamichej_buffer(stav);
+    const size_t pocet = stav.obsazeno;
+    stav.obsazeno = 0;
+    stav.pocet_zaznamu = 0;
+    pridej_bajty(stav.soucty, stav.mezihodnoty.data(), pocet);
+    zapis_bajty(stav.vystup, stav.zaznamy.data(), pocet);
 }
 
 void zavri(std::FILE* soubor)
@@ -93,31 +130,26 @@ void zapis_hlavicku(StavZapisu& stav, std::FILE* vystup, const NahodneHodnoty& h
     stav.delka_hlavicky = delka_hlavicky(pocet_vyplne);
     stav.soucty = {};
     stav.obsazeno = 0;
+    stav.pocet_zaznamu = 0;
     std::memset(hlavicka + stav.delka_hlavicky, 0, delka_dodatku_hlavicky);
     zapis_bajty(vystup, hlavicka, stav.delka_hlavicky + delka_dodatku_hlavicky);
 }
 
-void zapis_zaznam(StavZapisu& stav, const char* zaznam, size_t delka)
+char* misto_zaznamu(StavZapisu& stav)
 {
-    const auto* bajty = reinterpret_cast<const uint8_t*>(zaznam);
-    // The record and its NUL, in pieces that end where the buffer is full.
-    for (size_t pozice = 0; pozice <= delka;) {
-        if (stav.obsazeno == velikost_bufferu_zapisu)
-            vyprazdni_buffer(stav);
-        const size_t pocet = std::min(delka + 1 - pozice, velikost_bufferu_zapisu - stav.obsazeno);
-        zamichej(bajty + pozice, pocet, static_cast<uint8_t>(pozice), stav.klic,
-                 stav.buffer.data() + stav.obsazeno, stav.mezihodnoty.data() + stav.obsazeno);
-        stav.obsazeno += pocet;
-        pozice += pocet;
-    }
+    if (stav.obsazeno >= velikost_bufferu_zapisu)
+        vyprazdni_buffer(stav);
+    return rozpracovany_zaznam(stav);
 }
 
 void odesli_po_chybe(StavZapisu& stav)
 {
     if (stav.vystup == nullptr || stav.obsazeno == 0)
         return;
-    std::fwrite(stav.buffer.data(), 1, stav.obsazeno, stav.vystup);
+    zamichej_buffer(stav);
+    std::fwrite(stav.zaznamy.data(), 1, stav.obsazeno, stav.vystup);
     stav.obsazeno = 0;
+    stav.pocet_zaznamu = 0;
 }
 
 void dokonci_soubor(StavZapisu& stav, std::FILE*& vystup, uint16_t pocet_bloku)

@@ -4,10 +4,48 @@
 #include "compile_error.h"
 #include "compile_messages.h"
 #include "word_normaliser.h"
+#include "word_scan.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
+
+// What a character of a line is to the compiler: one look in a table of
+// 256 instead of a chain of comparisons for every character.
+enum Trida : uint8_t {
+    neznamy,   // no condition holds it; an answer copies it
+    konec,     // the line's end: NUL, and CR for a line where it lies
+    odkaz,     // "{", a word reference
+    komentar,  // "#", a condition's comment
+    mezera,    // a blank, dropped from conditions
+    slovo,     // S, Z or V before a quoted word
+    leva,      // "("
+    prava,     // ")"
+    kopie,     // copied into a condition as it stands
+};
+using Tridy = std::array<Trida, 256>;
+
+constexpr Tridy sestav_tridy(bool cr_konci)
+{
+    Tridy tridy = {};
+    for (const unsigned char znak : "cehopuvxyjn=!><&|0123456789")
+        tridy[znak] = kopie;
+    tridy[' '] = mezera;
+    tridy['S'] = tridy['Z'] = tridy['V'] = slovo;
+    tridy['('] = leva;
+    tridy[')'] = prava;
+    tridy['#'] = komentar;
+    tridy['{'] = odkaz;
+    tridy['\0'] = konec;
+    if (cr_konci)
+        tridy['\r'] = konec;
+    return tridy;
+}
+// A NUL-terminated line, and a line where it lies in the source, ended by
+// its CR (or an earlier NUL).
+constexpr Tridy tridy_retezce = sestav_tridy(false);
+constexpr Tridy tridy_na_miste = sestav_tridy(true);
 
 // The line being compiled. The positions in the line and in the record
 // are kept here rather than in the compile state, where every byte stored
@@ -15,18 +53,24 @@ namespace {
 struct Preklad {
     StavPrekladu& stav;
     DruhRadku druh;
-    const char* radek = stav.radek;
+    const char* radek;
+    char* zaznam;
+    const Tridy& tridy;
+    // A line where it lies may be read a word at a time: the buffer holds
+    // a word's bytes after its end, and the record's buffer room for them.
+    bool po_slovech;
     size_t pozice = 0;    // index of the next character of the line
     size_t otevrena = 0;  // index of the outermost "(" still open
-    char* zaznam = stav.zaznam.data();
-    size_t delka = stav.delka_zaznamu;
+    size_t delka = 0;     // of the record
 
-    // Look-ahead never passes the NUL: it is taken only from a character
-    // that is not the NUL itself.
+    // Look-ahead never passes the line's end: it is taken only from a
+    // character that is not the end itself.
     unsigned char znak(size_t dal = 0) const
     {
         return static_cast<unsigned char>(radek[pozice + dal]);
     }
+    Trida trida() const { return tridy[znak()]; }
+    bool je_konec(unsigned char c) const { return tridy[c] == konec; }
     // The 1-based position printed in messages.
     unsigned cislo_pozice() const { return static_cast<uint16_t>(pozice + 1); }
     unsigned long cislo_radku() const { return stav.cislo_radku; }
@@ -41,17 +85,16 @@ struct Preklad {
         std::memcpy(zaznam + delka, kus, pocet);
         delka += pocet;
     }
-    void pridej(char znak) { pridej_kus(&znak, 1); }
+    void pridej(char znak)
+    {
+        if (delka >= max_delka_zaznamu)
+            ohlas_plny_zaznam();
+        zaznam[delka++] = znak;
+    }
     void kopiruj()
     {
         pridej(static_cast<char>(znak()));
         ++pozice;
-    }
-    // Hands the record back to the compile state, NUL-terminated.
-    void uzavri()
-    {
-        zaznam[delka] = '\0';
-        stav.delka_zaznamu = delka;
     }
 };
 
@@ -69,7 +112,7 @@ size_t sesbirej_slovo(Preklad& p, size_t delka, bool prvni_libovolny)
     const size_t zacatek = delka;
     for (;;) {
         const unsigned char znak = p.znak();
-        if (znak == '\0')
+        if (p.je_konec(znak))
             ohlas_chybu(DruhChyby::neuzavrene_uvozovky, zprava_neuzavrene_uvozovky,
                         p.cislo_radku());
         if (znak == '"' && !(prvni_libovolny && delka == zacatek)) {
@@ -155,7 +198,7 @@ void preved_atributy(Preklad& p)
         size_t delka = 0;
         unsigned char znak;
         while ((znak = p.znak()) != '-' && znak != '}') {
-            if (znak == '\0')
+            if (p.je_konec(znak))
                 ohlas_chybu(DruhChyby::neplatne_ukonceni, zprava_neplatne_ukonceni,
                             p.cislo_radku());
             if (delka == max_delka_atributu)
@@ -223,12 +266,40 @@ void preved_odkaz(Preklad& p)
 void preved_odpoved(Preklad& p)
 {
     for (;;) {
-        const char* zacatek = p.radek + p.pozice;
-        const char* zavorka = strchrnul(zacatek, '{');
-        const auto pocet = static_cast<size_t>(zavorka - zacatek);
-        p.pridej_kus(zacatek, pocet);
+        const char* zdroj = p.radek + p.pozice;
+        char* cil = p.zaznam + p.delka;
+        const size_t misto = max_delka_zaznamu - p.delka;
+        size_t pocet = 0;
+        if (p.po_slovech) {
+            // Eight bytes at a time: the word that holds the end or the
+            // brace is copied whole, the bytes after them overwritten or
+            // left behind the record.
+            for (;;) {
+                const uint64_t slovo = nacti_osm(zdroj + pocet);
+                const uint64_t znacky = shody(slovo, '\r') | shody(slovo, '\0') | shody(slovo, '{');
+                if (pocet > misto)
+                    ohlas_plny_zaznam();
+                std::memcpy(cil + pocet, &zdroj[pocet], delka_slova_hledani);
+                if (znacky != 0) {
+                    pocet += prvni_znacka(znacky);
+                    break;
+                }
+                pocet += delka_slova_hledani;
+            }
+        } else {
+            unsigned char znak;
+            while (p.tridy[znak = static_cast<unsigned char>(zdroj[pocet])] != konec &&
+                   p.tridy[znak] != odkaz) {
+                if (pocet == misto)
+                    ohlas_plny_zaznam();
+                cil[pocet++] = static_cast<char>(znak);
+            }
+        }
+        if (pocet > misto)
+            ohlas_plny_zaznam();
+        p.delka += pocet;
         p.pozice += pocet;
-        if (*zavorka == '\0')
+        if (p.trida() == konec)
             return;
         preved_odkaz(p);
     }
@@ -238,8 +309,7 @@ void preved_podminku(Preklad& p)
 {
     for (;;) {
         const unsigned char znak = p.znak();
-        if (znak == '\0' || znak == '#')
-            break;
+        const Trida trida = p.tridy[znak];
         // "&&" and "||" give one operator; the second of the pair is copied
         // as an ordinary character, so "&&&" gives "&&".
         if ((znak == '&' || znak == '|') && p.znak(1) == znak) {
@@ -247,64 +317,40 @@ void preved_podminku(Preklad& p)
             p.kopiruj();
             continue;
         }
-        switch (znak) {
-        case ' ':
+        switch (trida) {
+        case konec:
+        case komentar:
+            break;
+        case mezera:
             ++p.pozice;
-            break;
-        case 'S':
-        case 'Z':
-        case 'V':
+            continue;
+        case slovo:
             preved_slovo(p);
-            break;
-        case '{':
+            continue;
+        case odkaz:
             preved_odkaz(p);
-            break;
-        case '(':
+            continue;
+        case leva:
             if (p.stav.hloubka == 0)
                 p.otevrena = p.pozice;
             p.kopiruj();
             ++p.stav.hloubka;
-            break;
-        case ')':
+            continue;
+        case prava:
             if (p.stav.hloubka == 0)
                 ohlas_chybu(DruhChyby::prave_zavorky, zprava_prave_zavorky, p.cislo_radku(),
                             p.cislo_pozice());
             p.kopiruj();
             --p.stav.hloubka;
-            break;
-        case 'c':
-        case 'e':
-        case 'h':
-        case 'o':
-        case 'p':
-        case 'u':
-        case 'v':
-        case 'x':
-        case 'y':
-        case 'j':
-        case 'n':
-        case '=':
-        case '!':
-        case '>':
-        case '<':
-        case '&':
-        case '|':
-        case '0':
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-        case '5':
-        case '6':
-        case '7':
-        case '8':
-        case '9':
+            continue;
+        case kopie:
             p.kopiruj();
-            break;
-        default:
+            continue;
+        case neznamy:
             ohlas_chybu(DruhChyby::neznamy_znak, zprava_neznamy_znak, znak, p.cislo_radku(),
                         p.cislo_pozice());
         }
+        break;
     }
     // The error stands at the bracket left open, where an editor should
     // jump; the message does not say where.
@@ -315,11 +361,11 @@ void preved_podminku(Preklad& p)
     p.pridej(')');
 }
 
-}  // namespace
-
-void preved_radek(StavPrekladu& stav, DruhRadku druh)
+// The record of the line, and where reading stopped.
+size_t preved(StavPrekladu& stav, DruhRadku druh, const char* radek, char* zaznam,
+              const Tridy& tridy, size_t& konec_cteni)
 {
-    Preklad preklad{stav, druh};
+    Preklad preklad{stav, druh, radek, zaznam, tridy, &tridy == &tridy_na_miste};
     try {
         if (druh == DruhRadku::podminka)
             preved_podminku(preklad);
@@ -329,5 +375,23 @@ void preved_radek(StavPrekladu& stav, DruhRadku druh)
         stav.pozice_chyby = preklad.pozice;
         throw;
     }
-    preklad.uzavri();
+    konec_cteni = preklad.pozice;
+    return preklad.delka;
+}
+
+}  // namespace
+
+void preved_radek(StavPrekladu& stav, DruhRadku druh)
+{
+    size_t konec_cteni;
+    const size_t delka =
+        preved(stav, druh, stav.radek, stav.zaznam.data(), tridy_retezce, konec_cteni);
+    stav.zaznam[delka] = '\0';
+    stav.delka_zaznamu = delka;
+}
+
+size_t preved_radek_na_miste(StavPrekladu& stav, DruhRadku druh, const char* radek, char* zaznam,
+                             size_t& konec_cteni)
+{
+    return preved(stav, druh, radek, zaznam, tridy_na_miste, konec_cteni);
 }

@@ -121,3 +121,40 @@ void preskoc_radek(Zdroj& zdroj)
         return;
     ++zdroj.pozice;
 }
+
+void dopln_pred_radkem(Zdroj& zdroj)
+{
+    // The byte after a CR that ended the block is the first of the next.
+    while (zdroj.pozice >= zdroj.konec && !zdroj.konec_souboru) {
+        const size_t preskocit = zdroj.pozice - zdroj.konec;
+        if (dopln_blok(zdroj, 0))
+            zdroj.pozice = preskocit;
+    }
+    zdroj.pozice = std::min(zdroj.pozice, zdroj.konec);
+}
+
+VysledekCteni uzavri_radek_na_mezi(Zdroj& zdroj)
+{
+    const size_t zacatek = zdroj.pozice;
+    if (zdroj.mez - zacatek > max_delka_radku)
+        return VysledekCteni::dlouhy;
+    if (!zdroj.konec_souboru) {
+        dopln_blok(zdroj, zdroj.konec - zacatek);
+        return VysledekCteni::znovu;
+    }
+    // The last line, without a CR.
+    const char* pamet = zdroj.pamet.data();
+    zdroj.pozice = zdroj.konec;
+    const bool prazdny = zacatek == zdroj.konec || pamet[zacatek] == '\0';
+    return prazdny || pamet[zacatek] == '~' ? VysledekCteni::konec : VysledekCteni::radek;
+}
+
+VysledekCteni uzavri_prazdny_na_konci(Zdroj& zdroj)
+{
+    if (!zdroj.konec_souboru) {
+        dopln_blok(zdroj, zdroj.konec - zdroj.pozice);
+        return VysledekCteni::znovu;
+    }
+    zdroj.pozice = zdroj.konec;
+    return VysledekCteni::konec;
+}

@@ -38,8 +38,36 @@ Cteni precti_ze_zdroje(Zdroj& zdroj)
     return cteni;
 }
 
-// The lines of `obsah` read from a stream; read from the text in memory
-// they are the same.
+// The same lines read where they lie, as the walk reads them: each up to
+// its first NUL or CR, between otevri_radek and uzavri_radek.
+Cteni precti_na_miste(Zdroj& zdroj)
+{
+    Cteni cteni;
+    for (;;) {
+        std::string radek;
+        VysledekCteni vysledek;
+        do {
+            const char* zacatek = otevri_radek(zdroj);
+            size_t delka = 0;
+            while (zacatek[delka] != '\r' && zacatek[delka] != '\0')
+                ++delka;
+            radek.assign(zacatek, delka);
+            vysledek = uzavri_radek(zdroj, zacatek + delka);
+        } while (vysledek == VysledekCteni::znovu);
+        if (vysledek == VysledekCteni::radek) {
+            cteni.radky.push_back(radek);
+            continue;
+        }
+        if (vysledek == VysledekCteni::dlouhy)
+            cteni.dlouhy = true;
+        else
+            cteni.posledni = radek;
+        return cteni;
+    }
+}
+
+// The lines of `obsah` read from a stream; read from the text in memory,
+// and read where they lie from either, they are the same.
 Cteni precti_vse(const std::string& obsah)
 {
     Soubor vstup = otevri_v_pameti(obsah);
@@ -51,6 +79,15 @@ Cteni precti_vse(const std::string& obsah)
     v_pameti->text = obsah.data();
     v_pameti->zbyva_textu = obsah.size();
     EXPECT_EQ(precti_ze_zdroje(*v_pameti), cteni) << obsah.substr(0, 40);
+
+    Soubor znovu = otevri_v_pameti(obsah);
+    auto na_miste = std::make_unique<Zdroj>();
+    na_miste->vstup = znovu.get();
+    EXPECT_EQ(precti_na_miste(*na_miste), cteni) << obsah.substr(0, 40);
+    auto text_na_miste = std::make_unique<Zdroj>();
+    text_na_miste->text = obsah.data();
+    text_na_miste->zbyva_textu = obsah.size();
+    EXPECT_EQ(precti_na_miste(*text_na_miste), cteni) << obsah.substr(0, 40);
     return cteni;
 }
 
@@ -68,6 +105,37 @@ TEST(LineReader, FindsTheCrWhereverItStands)
         ocekavane.push_back(radek);
     }
     EXPECT_EQ(precti_vse(obsah).radky, ocekavane);
+}
+
+TEST(LineReader, ReadsInPlaceAcrossTheEndOfABlock)
+{
+    // Lines before, so that a line ends (its CR, the byte after it, or the
+    // file) on each side of the end of the first 64 KiB block, and the
+    // lines after it begin there: empty, with a NUL, "~", of the greatest
+    // length and one more.
+    const std::vector<std::string> konce = {
+        "",
+        "abc\r\nd\r\n",
+        "\r\n\r\n",
+        std::string("\0x\r\ny", 4),
+        "~\r\nzbytek",
+        std::string(max_delka_radku, 'm') + "\r\nk",
+        std::string(max_delka_radku + 1, 'n') + "\r\nk",
+    };
+    for (size_t delka = velikost_bloku_cteni - 8; delka <= velikost_bloku_cteni + 2; ++delka) {
+        for (const std::string& konec : konce) {
+            for (const char* mezi : {"\r\n", "\r", "\r\na\r\n"}) {
+                // Lines of 1000 characters, then one of the rest: its end
+                // stands at `delka`.
+                std::string obsah;
+                while (obsah.size() + 1002 <= delka)
+                    obsah += std::string(1000, 'q') + "\r\n";
+                obsah += std::string(delka - obsah.size(), 'p') + mezi + konec;
+                const Cteni cteni = precti_vse(obsah);
+                EXPECT_FALSE(cteni.radky.empty()) << delka;
+            }
+        }
+    }
 }
 
 TEST(LineReader, SplitsAtCrAndDropsTheByteAfterIt)

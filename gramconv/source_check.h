@@ -49,12 +49,13 @@ struct ChybaZdroje {
 
 // What a step of the walk gives.
 enum class Krok {
-    zaznam,  // a line compiled into its record (a condition with its mood)
+    zaznam,  // a line compiled into its record (a condition with its mood);
+             // gramconv's walk appends it to the output and goes on
     chyba,   // an error, in posledni_chyba
     konec,   // the end of the grammar: every later step gives it too
 };
 
-// The state of one walk: about 150 KiB of fixed buffers.
+// The state of one walk: about 360 KiB of fixed buffers.
 struct Pruchod;
 struct ZruseniPruchodu {
     void operator()(Pruchod* pruchod) const;
