@@ -200,6 +200,16 @@ void priprav(const DocasnyAdresar& adresar, const Program& program)
     }
 }
 
+// Runs `program` in `adresar`, ended by `timeout` after 10 s: a run that
+// waits for ever (on a FIFO, or on its own lock of a file it writes twice)
+// fails instead of stopping the test.
+Beh spust_do_limitu(const Program& program, const DocasnyAdresar& adresar)
+{
+    std::vector<std::string> argumenty = {"10", program.cesta};
+    argumenty.insert(argumenty.end(), program.argumenty.begin(), program.argumenty.end());
+    return spust_program("/usr/bin/timeout", adresar.cesta(), argumenty);
+}
+
 std::string stary_obsah(const std::string& vystup)
 {
     return "stary obsah " + vystup + "\r\n";
@@ -287,7 +297,7 @@ void over_vystupni_soubory(const Program& program)
                 }
                 const std::vector<std::string> pred = obsahy(adresar, chranene);
 
-                const Beh beh = spust_program(program.cesta, adresar.cesta(), program.argumenty);
+                const Beh beh = spust_do_limitu(program, adresar);
                 std::string zprava = program.vystup_je_vstup.text;
                 if (const size_t misto = zprava.find('%'); misto != std::string::npos)
                     zprava.replace(misto, 1, velkymi(vystup));
@@ -476,7 +486,7 @@ TEST(Kit, AnUnreadableInputLeavesTheOldOutputsWhole)
 
 // An output that is a FIFO with no reader would block the open for ever:
 // it is refused at once as an output that cannot be written, the FIFO left
-// as it is and no other output emptied. `timeout` ends a run that blocks.
+// as it is and no other output emptied.
 TEST(Kit, AFifoOutputWithoutAReaderIsRefusedAtOnce)
 {
     for (const Program& program : programy()) {
@@ -489,9 +499,7 @@ TEST(Kit, AFifoOutputWithoutAReaderIsRefusedAtOnce)
                     zapis_soubor(adresar.soubor(vystup), stary_obsah(vystup));
             ASSERT_EQ(mkfifo(adresar.soubor(fifo).c_str(), 0666), 0) << popis;
 
-            std::vector<std::string> argumenty = {"10", program.cesta};
-            argumenty.insert(argumenty.end(), program.argumenty.begin(), program.argumenty.end());
-            const Beh beh = spust_program("/usr/bin/timeout", adresar.cesta(), argumenty);
+            const Beh beh = spust_do_limitu(program, adresar);
 
             Ocekavani ocekavani = program.fifo;
             if (const size_t misto = ocekavani.text.find('%'); misto != std::string::npos)
