@@ -166,38 +166,6 @@ TEST(Cheatgen, ReportsFilesThatCannotBeOpenedOrWritten)
     }
 }
 
-// A "cheat.fu" that is "zdroj.ch" under another name is refused before
-// anything is written: the text keeps every byte.
-TEST(Cheatgen, RefusesAnOutputThatIsTheText)
-{
-    struct Pripad {
-        const char* popis;
-        void (*priprav)(const DocasnyAdresar&);
-    };
-    const Pripad pripady[] = {
-        {"symbolic link",
-         [](const DocasnyAdresar& a) { vytvor_odkaz("zdroj.ch", a.soubor("cheat.fu")); }},
-        {"symbolic link in another case",
-         [](const DocasnyAdresar& a) { vytvor_odkaz("zdroj.ch", a.soubor("CHEAT.FU")); }},
-        {"hard link",
-         [](const DocasnyAdresar& a) {
-             ASSERT_EQ(link(a.soubor("zdroj.ch").c_str(), a.soubor("Cheat.Fu").c_str()), 0);
-         }},
-    };
-    const std::string text = "Tajny text\r\n";
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        DocasnyAdresar adresar;
-        zapis_soubor(adresar.soubor("zdroj.ch"), text);
-        p.priprav(adresar);
-
-        Beh beh = spust_program(CHEATGEN_PROGRAM, adresar.cesta());
-        EXPECT_EQ(beh.vystup, "Nelze otevrit soubor CHEAT.FU!");
-        EXPECT_EQ(beh.status, status_chyba);
-        EXPECT_EQ(precti_soubor(adresar.soubor("zdroj.ch")), text);
-    }
-}
-
 // The text goes through a fixed buffer: a text of 8 MiB (sparse, all
 // zero bytes) takes hardly more memory than a text of one byte. Held
 // whole, with its escapes, it would take over 40 MiB more; the margin is

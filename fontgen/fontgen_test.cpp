@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -146,38 +144,6 @@ TEST(Fontgen, StopsWhenAFileCannotBeOpenedOrWritten)
         if (p.adresare.empty() && !p.plny_vystup) {
             EXPECT_FALSE(existuje(adresar.soubor("AUTICKA.FN")));
         }
-    }
-}
-
-// An "AUTICKA.FN" that is "TISK.DAT" under another name is refused before
-// anything is written: the table keeps every byte.
-TEST(Fontgen, RefusesAnOutputThatIsTheTable)
-{
-    struct Pripad {
-        const char* popis;
-        void (*priprav)(const DocasnyAdresar&);
-    };
-    const Pripad pripady[] = {
-        {"symbolic link",
-         [](const DocasnyAdresar& a) { vytvor_odkaz("TISK.DAT", a.soubor("AUTICKA.FN")); }},
-        {"symbolic link in another case",
-         [](const DocasnyAdresar& a) { vytvor_odkaz("TISK.DAT", a.soubor("auticka.fn")); }},
-        {"hard link",
-         [](const DocasnyAdresar& a) {
-             ASSERT_EQ(link(a.soubor("TISK.DAT").c_str(), a.soubor("Auticka.Fn").c_str()), 0);
-         }},
-    };
-    const std::string tabulka = rada(0, 112);
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        DocasnyAdresar adresar;
-        zapis_soubor(adresar.soubor("TISK.DAT"), tabulka);
-        p.priprav(adresar);
-
-        Beh beh = spust_program(FONTGEN_PROGRAM, adresar.cesta());
-        EXPECT_EQ(beh.vystup, "Nelze otevrit soubor AUTICKA.FN!");
-        EXPECT_EQ(beh.status, status_chyba);
-        EXPECT_EQ(precti_soubor(adresar.soubor("TISK.DAT")), tabulka);
     }
 }
 

@@ -316,28 +316,6 @@ TEST(Gramconv, ReportsAFullDiskInsteadOfSuccess)
     }
 }
 
-TEST(Gramconv, RefusesAGrammarFileThatIsTheSource)
-{
-    // The same file reached by a hard link, a symbolic link or a name in
-    // another case: refused before anything is written, the source kept.
-    const std::string zdroj = sestav_gramatiku({{"{1@>mc}", "+1", {"a"}}}) + "x\r\n5\r\n";
-    for (int zpusob = 0; zpusob < 3; ++zpusob) {
-        DocasnyAdresar adresar;
-        const std::string gramatika = adresar.soubor("gramatik.dgz");
-        zapis_soubor(gramatika, zdroj);
-        if (zpusob == 0)
-            ASSERT_EQ(link(gramatika.c_str(), adresar.soubor("DRMOLEK.DGB").c_str()), 0);
-        else if (zpusob == 1)
-            vytvor_odkaz("gramatik.dgz", adresar.soubor("DRMOLEK.DGB"));
-        else
-            vytvor_odkaz("gramatik.dgz", adresar.soubor("drmolek.dgb"));
-        const Beh beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta());
-        EXPECT_EQ(beh.vystup, nelze_zapsat) << zpusob;
-        EXPECT_EQ(beh.status, status_chyby);
-        EXPECT_EQ(precti_soubor(gramatika), zdroj) << zpusob;
-    }
-}
-
 TEST(Gramconv, TwoRunsAtOnceLeaveASoundFile)
 {
     // Without the lock the second run empties the file while the first
@@ -391,27 +369,6 @@ TEST(Gramconv, CompilesTheShippedExample)
         ASSERT_GE(podminka.size(), 2u);
         EXPECT_EQ(podminka[podminka.size() - 2], ')') << podminka;
     }
-}
-
-// A message that quotes a character of the grammar: on a terminal the
-// character is shown, never obeyed; the CR the program starts its own
-// messages with stays. A pipe gets every byte as before.
-TEST(Gramconv, OnATerminalAQuotedCharacterIsShownNotObeyed)
-{
-    DocasnyAdresar adresar;
-    const std::string zprava = "Neznamy znak '%' na radku 1, pozice 10!";
-    zapis_soubor(adresar.soubor("gramatik.dgz"), sestav_blok({"S\"pes\" & \x1B]0;T\x07", "+1"}));
-    Beh beh = spust_na_terminalu(GRAMCONV_PROGRAM, adresar.cesta(), {"LC_ALL=C.UTF-8"});
-    std::string ukazany = zprava;
-    EXPECT_EQ(beh.vystup, uvod + ukazany.replace(ukazany.find('%'), 1, "^["));
-    EXPECT_EQ(beh.status, status_chyby);
-    beh = spust_program(GRAMCONV_PROGRAM, adresar.cesta());
-    std::string surovy = zprava;
-    EXPECT_EQ(beh.vystup, uvod + surovy.replace(surovy.find('%'), 1, "\x1B"));
-
-    std::remove(adresar.soubor("gramatik.dgz").c_str());
-    beh = spust_na_terminalu(GRAMCONV_PROGRAM, adresar.cesta(), {"LC_ALL=C.UTF-8"});
-    EXPECT_EQ(beh.vystup, uvod + "\rNemuzu nalezt soubor \"gramatik.dgz\"!");
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
-// The frame's rules, tried on the four tools as a careless or hostile user
-// would: one table of tools, each rule once over all of them.
+// The frame's own conventions, tried on the four tools as a careless or
+// hostile user would: "-" for standard input, the command line, the
+// statuses. The rules every program of the kit keeps (an output that is an
+// input, text on a terminal) are tried in testing/kit_safety_test.cpp.
 
 #include "program_run.h"
 #include "report_test_data.h"
 #include "report_writer.h"
 #include "temp_dir.h"
-#include "terminal_run.h"
 #include "test_grammar.h"
 #include "tool_status.h"
 
@@ -74,44 +75,6 @@ std::string odmitnuti(const Nastroj& nastroj, const std::string& vstup, bool vyp
            "; nic nezapsano\n";
 }
 
-// Standard output that is an input, every way a shell makes it: nothing is
-// written, the input stays as it was (">" empties it before the tool
-// starts, and the tool says so), status 2.
-TEST(ToolFrame, StandardOutputThatIsAnInputIsRefused)
-{
-    struct Cesta {
-        const char* popis;
-        std::string prikaz;  // "V" stands for the input
-        bool vyprazdneny;
-    };
-    const Cesta cesty[] = {
-        {">", "\"$P\" ARG > V", true},
-        {">>", "\"$P\" ARG >> V", false},
-        {"1<>", "\"$P\" ARG 1<> V", false},
-        {"hard link", "ln V tvrdy && \"$P\" ARG >> tvrdy", false},
-        {"symbolic link", "ln -s V mekky && \"$P\" ARG >> mekky", false},
-    };
-    for (const Nastroj& nastroj : nastroje) {
-        for (const std::string& vstup : nastroj.vstupy) {
-            for (const Cesta& cesta : cesty) {
-                DocasnyAdresar adresar;
-                nastroj.priprav(adresar.cesta());
-                const std::string obsah = precti_soubor(adresar.soubor(vstup));
-                std::string prikaz = cesta.prikaz;
-                prikaz.replace(prikaz.find("ARG"), 3, nastroj.argumenty);
-                for (size_t v; (v = prikaz.find(" V")) != std::string::npos;)
-                    prikaz.replace(v + 1, 1, vstup);
-                const Beh beh = v_shellu(nastroj, adresar.cesta(), prikaz);
-                const std::string co = std::string(nastroj.jmeno) + " " + vstup + " " + cesta.popis;
-                EXPECT_EQ(beh.chyby, odmitnuti(nastroj, vstup, cesta.vyprazdneny)) << co;
-                EXPECT_EQ(beh.status, status_potiz) << co;
-                EXPECT_EQ(precti_soubor(adresar.soubor(vstup)), cesta.vyprazdneny ? "" : obsah)
-                    << co;
-            }
-        }
-    }
-}
-
 // "-" reads standard input to its end first; standard input that is the
 // file standard output appends to is refused as well.
 TEST(ToolFrame, StandardInputThatIsStandardOutputIsRefused)
@@ -149,71 +112,6 @@ TEST(ToolFrame, StandardInputIsCheckedAsTheFileWouldBe)
         EXPECT_EQ(roura.vystup, ocekavany) << nastroj.jmeno;
         EXPECT_EQ(roura.status, soubor.status) << nastroj.jmeno;
     }
-}
-
-// A name or an option holding a terminal's escape sequence: the message on
-// a terminal shows it, and the terminal gets no control byte from it.
-TEST(ToolFrame, ANameOrOptionOnATerminalIsShownNotObeyed)
-{
-    const std::string nazev = "n\x1B]0;T\x07";
-    for (const Nastroj& nastroj : nastroje) {
-        for (const std::string& argument : {nazev, "-" + nazev}) {
-            DocasnyAdresar adresar;
-            const Beh beh = spust_na_terminalu(nastroj.program, adresar.cesta(), {"LC_ALL=C.UTF-8"},
-                                               {argument});
-            const std::string co = std::string(nastroj.jmeno) + " " + argument.substr(0, 1);
-            EXPECT_NE(beh.vystup.find("n^[]0;T^G"), std::string::npos) << co << beh.vystup;
-            EXPECT_EQ(beh.vystup.find_first_of("\x1B\x07"), std::string::npos) << co;
-            EXPECT_EQ(beh.status, status_potiz) << co;
-        }
-    }
-}
-
-// The reports' texts and their file names on a terminal: the table on
-// standard output and the summary on standard error show the escape
-// sequences (a title, clearing the screen, the clipboard) instead of
-// obeying them; with the table in a file, the file gets every byte and the
-// summary on the terminal still shows the names safely.
-TEST(ToolFrame, ReportTextsAndNamesOnATerminalAreShownNotObeyed)
-{
-    DocasnyAdresar adresar;
-    Zprava zprava = priklad_zpravy();
-    zprava.posledni_veta = "\x1B]0;Drmol\x07\x1B[2J\xE8lov\xECk";
-    zprava.nastaveni = "\x1B]52;c;cm0gLXJmIH4=\x07";
-    const std::string zlovolny = "z\x1B]0;T\x07.xtr";
-    zapis_soubor(adresar.soubor("a.xtr"), sestav_zpravu(zprava).value());
-    zapis_soubor(adresar.soubor(zlovolny), sestav_zpravu(zprava).value());
-
-    Beh beh = spust_na_terminalu(XTRTAB_PROGRAM, adresar.cesta(), {"LC_ALL=C.UTF-8"},
-                                 {"a.xtr", zlovolny});
-    EXPECT_EQ(beh.status, status_v_poradku);
-    EXPECT_EQ(beh.vystup.find_first_of("\x1B\x07"), std::string::npos);
-    EXPECT_NE(beh.vystup.find(",^[]0;Drmol^G^[[2J\xC4\x8Dlov\xC4\x9Bk,"), std::string::npos);
-    EXPECT_NE(beh.vystup.find("^[]52;c;cm0gLXJmIH4=^G"), std::string::npos);
-    EXPECT_NE(beh.vystup.find("je ve vice souborech: a.xtr, z^[]0;T^G.xtr\n"), std::string::npos);
-
-    beh = spust_na_terminalu(XTRTAB_PROGRAM, adresar.cesta(), {"LC_ALL=C.UTF-8"},
-                             {"a.xtr", zlovolny}, "zpravy.csv");
-    EXPECT_EQ(beh.status, status_v_poradku);
-    EXPECT_EQ(beh.vystup.find_first_of("\x1B\x07"), std::string::npos);
-    EXPECT_NE(beh.vystup.find("z^[]0;T^G.xtr"), std::string::npos);
-    EXPECT_NE(precti_soubor(adresar.soubor("zpravy.csv")).find(zlovolny + ",OK,"),
-              std::string::npos);
-}
-
-// A grammar whose answer holds escape sequences, printed on a terminal:
-// shown, and its letters in the terminal's character set.
-TEST(ToolFrame, GrammarTextOnATerminalIsShownNotObeyed)
-{
-    DocasnyAdresar adresar;
-    zapis_soubor(adresar.soubor("gramatik.dgz"),
-                 sestav_blok({"S\"pes\"", "+1", {"\x1B]0;T\x07\x1B[2J\xE8lov\xECk"}}));
-    ASSERT_EQ(spust_program(GRAMCONV_PROGRAM, adresar.cesta()).status, 0);
-    const Beh beh = spust_na_terminalu(GRAMDUMP_PROGRAM, adresar.cesta(), {"LC_ALL=C.UTF-8"});
-    EXPECT_EQ(beh.status, status_v_poradku);
-    EXPECT_EQ(beh.vystup.find_first_of("\x1B\x07"), std::string::npos);
-    EXPECT_NE(beh.vystup.find("\r\n^[]0;T^G^[[2J\xC4\x8Dlov\xC4\x9Bk\r\n"), std::string::npos)
-        << beh.vystup;
 }
 
 std::vector<std::string> slova(const std::string& text)

@@ -328,39 +328,6 @@ TEST(Tstmake, FailsWhenTheConsoleCannotBeWritten)
     EXPECT_EQ(precti_soubor(adresar.soubor("TESTDRM.TST")), ocekavany_manifest(jeden));
 }
 
-// A manifest that is one of the listed files, reached by a link or a name
-// in another case, is refused before it is emptied: the file stays whole.
-TEST(Tstmake, RefusesAManifestThatIsAListedFile)
-{
-    struct Pripad {
-        const char* popis;
-        void (*priprav)(const DocasnyAdresar&);
-    };
-    const Pripad pripady[] = {
-        {"symbolic link",
-         [](const DocasnyAdresar& a) { vytvor_odkaz("DRMOL.EXE", a.soubor("TESTDRM.TST")); }},
-        {"symbolic link in another case, to a file in DOPLNKY",
-         [](const DocasnyAdresar& a) { vytvor_odkaz("DOPLNKY/KUS.EXE", a.soubor("testdrm.tst")); }},
-        {"hard link",
-         [](const DocasnyAdresar& a) {
-             ASSERT_EQ(link(a.soubor("DRMOL.EXE").c_str(), a.soubor("TestDrm.Tst").c_str()), 0);
-         }},
-    };
-    const Distribuce distribuce = uplna_distribuce();
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        DocasnyAdresar adresar;
-        zapis_distribuci(adresar, distribuce);
-        p.priprav(adresar);
-
-        Beh beh = spust_program(TSTMAKE_PROGRAM, adresar.cesta());
-        EXPECT_EQ(beh.vystup, "Nelze zapsat soubor TESTDRM.TST!");
-        EXPECT_EQ(beh.status, status_chyba);
-        for (size_t i = 0; i < pocet_souboru; ++i)
-            EXPECT_TRUE(precti_soubor(cesta_souboru(adresar, i)) == *distribuce[i]) << i;
-    }
-}
-
 // Two runs at once in one directory: the second waits for the first to
 // append its trailer, so both succeed and the manifest left is sound.
 TEST(Tstmake, TwoRunsAtOnceLeaveASoundManifest)

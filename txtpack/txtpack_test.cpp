@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -220,50 +218,6 @@ TEST(Txtpack, AnOutputThatCannotBeCreatedLeavesTheOtherAsItWas)
         EXPECT_EQ(beh.vystup, p.vystup);
         EXPECT_EQ(beh.status, status_chyba);
         EXPECT_EQ(precti_soubor(adresar.soubor(p.druhy)), "stary obsah");
-    }
-}
-
-// An output that is the text, or the block that is the data, reached by a
-// link or a name in another case, is refused before anything is emptied.
-TEST(Txtpack, RefusesAnOutputThatIsAnotherOfItsFiles)
-{
-    struct Pripad {
-        const char* popis;
-        const char* cil;    // the file the link leads to
-        const char* odkaz;  // the output name taken by the link
-        bool pevny;         // a hard link rather than a symbolic one
-        std::string vystup;
-    };
-    const Pripad pripady[] = {
-        {"block is the text", "drmolx.txt", "drmolx.h", false, "Nelze otevrit soubor DRMOLX.H!"},
-        {"data is the text, in another case", "drmolx.txt", "DRMOLX.DRM", false,
-         "Nelze otevrit soubor DRMOLX.DRM!"},
-        {"data is a hard link to the text", "drmolx.txt", "Drmolx.drm", true,
-         "Nelze otevrit soubor DRMOLX.DRM!"},
-        {"block is the data", "drmolx.drm", "DRMOLX.H", false, "Nelze otevrit soubor DRMOLX.H!"},
-    };
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.popis);
-        DocasnyAdresar adresar;
-        zapis_soubor(adresar.soubor("drmolx.txt"), "Ahoj");
-        zapis_soubor(adresar.soubor("drmolx.drm"), "stara data");
-        if (p.pevny) {
-            ASSERT_EQ(std::remove(adresar.soubor("drmolx.drm").c_str()), 0);
-            ASSERT_EQ(link(adresar.soubor(p.cil).c_str(), adresar.soubor(p.odkaz).c_str()), 0);
-        } else {
-            if (std::string(p.cil) == "drmolx.txt") {
-                ASSERT_EQ(std::remove(adresar.soubor("drmolx.drm").c_str()), 0);
-            }
-            vytvor_odkaz(p.cil, adresar.soubor(p.odkaz));
-        }
-
-        Beh beh = spust_program(TXTPACK_PROGRAM, adresar.cesta());
-        EXPECT_EQ(beh.vystup, p.vystup);
-        EXPECT_EQ(beh.status, status_chyba);
-        EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.txt")), "Ahoj");
-        if (std::string(p.cil) == "drmolx.drm") {
-            EXPECT_EQ(precti_soubor(adresar.soubor("drmolx.drm")), "stara data");
-        }
     }
 }
 

@@ -39,6 +39,22 @@ std::string vystup_prikladu()
            "zvuk=ano\r\n";
 }
 
+Zprava zprava_s_ridicimi_znaky()
+{
+    Zprava zprava = priklad_zpravy();
+    zprava.posledni_veta = "\x1B]0;Drmol\x07\x1B[31mAhoj, \xE8lov\xECku";
+    zprava.nastaveni = "barva=\x1B[2J\nzvuk=ano\n";
+    return zprava;
+}
+
+std::string vystup_s_texty(const std::string& veta, const std::string& nastaveni)
+{
+    std::string vystup = vystup_prikladu();
+    vystup.replace(vystup.find("Ahoj, Drmole!"), 13, veta);
+    vystup.replace(vystup.find("barva=7\r\nzvuk=ano\r\n"), std::string::npos, nastaveni);
+    return vystup;
+}
+
 std::string sestav_rucne(uint8_t klic, const InfoBlok& info, const std::string& veta,
                          const std::string& nastaveni, std::optional<uint8_t> kontrolni_bajt)
 {
