@@ -6,12 +6,9 @@
 #include "program_run.h"
 #include "read_grammar.h"
 #include "temp_dir.h"
-#include "terminal_run.h"
 #include "test_grammar.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
