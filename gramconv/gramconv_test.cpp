@@ -6,6 +6,7 @@
 #include "program_run.h"
 #include "read_grammar.h"
 #include "temp_dir.h"
+#include "test_console.h"
 #include "test_grammar.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,7 @@ using namespace std::string_literals;
 
 namespace {
 
-const std::string uvod =
-    "\r  ----------------------------------------------------------------------------\r\n"
-    "  |  Prevadec gramatiky (inteligence) Drmolu z textove do binarni podoby  |\r\n"
-    "  ----------------------------------------------------------------------------\r\n"
-    "  (c) Drmoli dilna, sireni volne\r\n"
-    "\r\n"
-    "Prevadim...\r\n";
+const std::string& uvod = uvod_gramconvu;
 const std::string uspech = uvod + "Soubor uspesne preveden.\r\n";
 const std::string nelze_zapsat = uvod + "\rNemuzu zapsat soubor \"DRMOLEK.DGB\"!";
 

@@ -8,6 +8,7 @@
 #include "report_writer.h"
 #include "temp_dir.h"
 #include "terminal_run.h"
+#include "test_console.h"
 #include "test_grammar.h"
 #include "tool_status.h"
 
@@ -69,15 +70,6 @@ struct Program {
     std::vector<NaTerminalu> terminal = {};
 };
 
-// What gramconv prints before its work.
-const std::string uvod_gramconv =
-    "\r  ----------------------------------------------------------------------------\r\n"
-    "  |  Prevadec gramatiky (inteligence) Drmolu z textove do binarni podoby  |\r\n"
-    "  ----------------------------------------------------------------------------\r\n"
-    "  (c) Drmoli dilna, sireni volne\r\n"
-    "\r\n"
-    "Prevadim...\r\n";
-
 std::string zprava_xtrtabu()
 {
     Zprava zprava = priklad_zpravy();
@@ -98,15 +90,15 @@ const std::vector<Program>& programy()
         {.jmeno = "gramconv", .cesta = GRAMCONV_PROGRAM, .argumenty = {}, .priklady = {"gramatik.dgz"},
          .vstup = "gramatik.dgz", .vystupy = {"DRMOLEK.DGB"}, .stejny_vystup = false,
          .vstupy = {"gramatik.dgz"},
-         .vystup_je_vstup = {uvod_gramconv + "\rNemuzu zapsat soubor \"DRMOLEK.DGB\"!", 0},
+         .vystup_je_vstup = {uvod_gramconvu + "\rNemuzu zapsat soubor \"DRMOLEK.DGB\"!", 0},
          .necitelny_vstup = {"\rNemuzu cist soubor \"gramatik.dgz\"!", 0},
          .fifo = {"\rNemuzu zapsat soubor \"DRMOLEK.DGB\"!", 0},
          .terminal = {
              {.soubory = {{"gramatik.dgz", sestav_blok({"S\"pes\" & \x1B]0;T\x07", "+1"})}},
-              .ukazano = {uvod_gramconv + "Neznamy znak '^[' na radku 1, pozice 10!"}, .cely = true,
-              .surove = uvod_gramconv + "Neznamy znak '\x1B' na radku 1, pozice 10!"},
+              .ukazano = {uvod_gramconvu + "Neznamy znak '^[' na radku 1, pozice 10!"}, .cely = true,
+              .surove = uvod_gramconvu + "Neznamy znak '\x1B' na radku 1, pozice 10!"},
              // Its own messages begin with CR, which stays.
-             {.ukazano = {uvod_gramconv + "\rNemuzu nalezt soubor \"gramatik.dgz\"!"}, .cely = true}}},
+             {.ukazano = {uvod_gramconvu + "\rNemuzu nalezt soubor \"gramatik.dgz\"!"}, .cely = true}}},
         {.jmeno = "xtrview", .cesta = XTRVIEW_PROGRAM, .argumenty = {}, .priklady = {"DRMOL.XTR"},
          .vstup = "DRMOL.XTR",
          .necitelny_vstup = {"", n},
