@@ -5,6 +5,7 @@
 #include "message_reader.h"
 #include "outline.h"
 #include "read_json.h"
+#include "terminal_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -293,6 +294,13 @@ Pokracovani vyrid_zpravu(Server& server, const json& zprava)
     return Pokracovani::dal;
 }
 
+// A message on standard error, through the kit's writer of text for a
+// terminal like every program's.
+void ohlas(std::FILE* chyby, const std::string& zprava)
+{
+    pis_z_dat(chyby, "gramls: " + zprava + "\n", Puvod::mistni_sada);
+}
+
 }  // namespace
 
 int obsluz(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby)
@@ -306,11 +314,11 @@ int obsluz(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby)
         if (vysledek == VysledekZpravy::konec) {
             if (server.ukoncen)
                 return status_konec;
-            std::fputs("gramls: vstup skoncil bez zpravy exit\n", chyby);
+            ohlas(chyby, "vstup skoncil bez zpravy exit");
             return status_chyba;
         }
         if (vysledek == VysledekZpravy::chyba) {
-            std::fprintf(chyby, "gramls: %s\n", popis.c_str());
+            ohlas(chyby, popis);
             return status_chyba;
         }
         TeloZpravy telo{vstup, delka};
@@ -319,7 +327,7 @@ int obsluz(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby)
         size_t bajt_chyby = 0;
         const bool platny = precti_json(telo, zprava, bajt_chyby);
         if (!dokonci_telo(telo, popis)) {
-            std::fprintf(chyby, "gramls: %s\n", popis.c_str());
+            ohlas(chyby, popis);
             return status_chyba;
         }
         Pokracovani dal = Pokracovani::dal;
@@ -330,13 +338,13 @@ int obsluz(std::FILE* vstup, std::FILE* vystup, std::FILE* chyby)
                            "zprava neni platny JSON (chyba u bajtu " + std::to_string(bajt_chyby) +
                                ")");
         if (server.vystup_selhal) {
-            std::fputs("gramls: standardni vystup nelze zapsat\n", chyby);
+            ohlas(chyby, "standardni vystup nelze zapsat");
             return status_chyba;
         }
         if (dal == Pokracovani::konec)
             return status_konec;
         if (dal == Pokracovani::konec_chybou) {
-            std::fputs("gramls: exit prisel bez predchoziho shutdown\n", chyby);
+            ohlas(chyby, "exit prisel bez predchoziho shutdown");
             return status_chyba;
         }
     }

@@ -197,9 +197,9 @@ bool stejne_soubory(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Opens an output without waiting: a FIFO that nobody reads would block
-// the open for ever, and is refused (ENXIO) instead. Writes then wait as
-// they always do, for a reader that is there.
+// Opens a file without waiting: a FIFO that nobody writes or reads would
+// block the open for ever; an output's is refused (ENXIO) instead. Reads
+// and writes then wait as they always do.
 int otevri_bez_cekani(const std::string& cesta, int priznaky)
 {
     const int popisovac = open(cesta.c_str(), priznaky | O_NONBLOCK, 0666);
@@ -231,11 +231,18 @@ std::FILE* otevri_soubor(const std::string& jmeno, const char* rezim)
     auto cesta = cesta_k_otevreni(jmeno, rezim);
     if (!cesta)
         return nullptr;
-    if (jen_cteni(rezim))
-        return std::fopen(cesta->c_str(), rezim);
-    const int popisovac = otevri_bez_cekani(*cesta, priznaky_zapisu(rezim));
+    const int popisovac =
+        otevri_bez_cekani(*cesta, jen_cteni(rezim) ? O_RDONLY : priznaky_zapisu(rezim));
     if (popisovac < 0)
         return nullptr;
+    // A name found as a regular file may have become a FIFO or a device
+    // since: what is read must still be a regular file.
+    struct stat udaje = {};
+    if (jen_cteni(rezim) && (fstat(popisovac, &udaje) != 0 || !S_ISREG(udaje.st_mode))) {
+        close(popisovac);
+        errno = ENOENT;
+        return nullptr;
+    }
     std::FILE* soubor = fdopen(popisovac, rezim);
     if (soubor == nullptr)
         close(popisovac);

@@ -4,10 +4,6 @@
 #include "file_handle.h"
 #include "terminal_text.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -25,22 +21,6 @@ constexpr std::string_view hlavicka =
 
 // The columns after the file name and the state.
 constexpr int pocet_poli_obsahu = 14;
-
-// The file descriptor of `jmeno` opened for reading when it is a regular
-// file, or -1.
-int otevri_obycejny_soubor(const std::string& jmeno)
-{
-    // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    const int popisovac = open(jmeno.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (popisovac < 0)
-        return -1;
-    struct stat udaje;
-    if (fstat(popisovac, &udaje) != 0 || !S_ISREG(udaje.st_mode)) {
-        close(popisovac);
-        return -1;
-    }
-    return popisovac;
-}
 
 void pis_obsah(std::FILE* vystup, const char* sada, const Prevod& z_1250, const Obsah& obsah)
 {
@@ -98,27 +78,9 @@ std::string_view nazev_stavu(Stav stav)
     return nazvy_stavu[static_cast<size_t>(stav)];
 }
 
-namespace {
-
-// The report `jmeno` open for reading, or nothing.
-Soubor otevri_zpravu(const Vstupy& vstupy, const std::string& jmeno)
-{
-    if (jmeno == "-")
-        return otevri_vstup(vstupy, jmeno);
-    const int popisovac = otevri_obycejny_soubor(jmeno);
-    if (popisovac < 0)
-        return Soubor();
-    Soubor vstup(fdopen(popisovac, "rb"));
-    if (!vstup)
-        close(popisovac);
-    return vstup;
-}
-
-}  // namespace
-
 Stav precti_soubor(const Vstupy& vstupy, const std::string& jmeno, Obsah& obsah)
 {
-    Soubor vstup = otevri_zpravu(vstupy, jmeno);
+    Soubor vstup = otevri_vstup(vstupy, jmeno);
     if (!vstup)
         return Stav::nelze_cist;
     switch (nacti_zpravu(vstup.get(), obsah).druh) {
